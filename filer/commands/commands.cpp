@@ -10,6 +10,13 @@ namespace qd {
 void Commands::AddCommands(CommandHandlers& h) {
   h.Add(CmdSendWithProgram, [this] { SendWithProgram(); });
   h.Add(CmdLaunchProgram, [this] { LaunchProgram(); });
+  h.Add(CmdJump, [this] { ShowSetFolder(FolderUse::Jump); });
+  h.Add(CmdSend, [this] { ShowSetFolder(FolderUse::Send); });
+  h.Add(CmdLaunch, [this] { ShowSetFolder(FolderUse::Launch); });
+  h.Add(CmdSendFromFolder, [this] { ShowOptionFolder(FolderUse::Send); });
+  h.Add(CmdLaunchFromFolder, [this] { ShowOptionFolder(FolderUse::Launch); });
+  h.Add(CmdShortcutToJump, [this] { MakeShortcut(ShortcutInto::JumpFolder); });
+  h.Add(CmdShortcutToCommand, [this] { MakeShortcut(ShortcutInto::CommandFolder); });
 }
 
 std::vector<std::string> Commands::SelectedFullPaths() const {
@@ -35,9 +42,7 @@ bool Commands::Start(const std::string& program, const std::string& parameters) 
 void Commands::SendWithProgram() {
   const std::string program = view_.KeyOption(KeyOptionSlot::Option);
   if (program.empty()) return;
-  std::string parameters;
-  for (const std::string& path : SelectedFullPaths()) parameters += " " + ShortPathArgument(fs_, path);
-  Start(program, parameters);
+  Start(program, SendParameters(fs_, SelectedFullPaths()));
 }
 
 // One start per selected item; with nothing selected in a folder, one for

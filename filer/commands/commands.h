@@ -1,26 +1,42 @@
-// The commands that run programs on the selection: a program named in the
-// key options, handed every selected item at once or started once per item
-// with a parameter line made from a template. The jump and command folders,
-// the shell's menus, the drives and the outside tools join them here.
+// The commands that run programs and keep the two folders of shortcuts: a
+// program named in the key options, handed every selected item at once or
+// started once per item with a parameter line made from a template; the
+// jump and command folders shown as pick lists in a temporary move; and
+// shortcuts made into them. The shell's menus, the drives and the outside
+// tools join them here.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "filer/model/command_handlers.h"
+#include "filer/model/row_store.h"
 #include "filer/ports/file_system_port.h"
 #include "filer/ports/filer_view.h"
+#include "filer/ports/prompt_port.h"
 #include "filer/ports/shell_port.h"
 
 namespace qd {
 
 // Said in the message area when the shell cannot start a program.
 inline constexpr std::string_view kCannotStart = "起動エラー [";
+inline constexpr std::string_view kNoJumpFolder = "ジャンプフォルダが設定されていません。";
+inline constexpr std::string_view kNoCommandFolder = "コマンドフォルダが設定されていません。";
+inline constexpr std::string_view kShortcutMade = "ショートカットを作成しました";
+inline constexpr std::string_view kShortcutFailed = "ショートカット作成失敗";
+inline constexpr std::string_view kNoParentShortcut = "[/..] のショートカットは作成できません。";
+
+struct CommandsPorts {
+  PromptPort& prompts;
+  FileSystemPort& fs;
+  ShellPort& shell;
+};
 
 class Commands {
  public:
-  Commands(FileSystemPort& fs, ShellPort& shell, FilerView& view)
-      : fs_(fs), shell_(shell), view_(view) {}
+  Commands(CommandsPorts ports, FilerView& view, const RowStore& rows)
+      : prompts_(ports.prompts), fs_(ports.fs), shell_(ports.shell), view_(view), rows_(rows) {}
   Commands(const Commands&) = delete;
   Commands& operator=(const Commands&) = delete;
 
@@ -36,9 +52,25 @@ class Commands {
   // when the shell cannot.
   bool Start(const std::string& program, const std::string& parameters);
 
+  // What a folder command does with the send flag and the Mode field.
+  enum class FolderUse { Jump, Send, Launch };
+  // The jump or command folder of the preferences as a pick list.
+  void ShowSetFolder(FolderUse use);
+  // The folder named in the last key's option 0 as a pick list.
+  void ShowOptionFolder(FolderUse use);
+  // The temporary move begins (or, when one was under way, ends: false)
+  // with the send flag and the Mode field set for `use`.
+  bool BeginPickFolder(FolderUse use);
+  void ListPickFolder(const std::string& folder);
+
+  enum class ShortcutInto { JumpFolder, CommandFolder };
+  void MakeShortcut(ShortcutInto into);
+
+  PromptPort& prompts_;
   FileSystemPort& fs_;
   ShellPort& shell_;
   FilerView& view_;
+  const RowStore& rows_;
 };
 
 }  // namespace qd

@@ -42,6 +42,15 @@ std::string ShortPathArgument(FileSystemPort& fs, const std::string& path) {
   return path;
 }
 
+std::string SendParameters(FileSystemPort& fs, const std::vector<std::string>& paths) {
+  std::string line;
+  for (const std::string& path : paths) {
+    line += ' ';
+    line += ShortPathArgument(fs, path);
+  }
+  return line;
+}
+
 std::string ExpandMacros(std::string_view text, const std::string& path, FileSystemPort& fs) {
   const PathParts parts = SplitPath(path);
   std::string out;

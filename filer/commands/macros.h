@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "filer/ports/file_system_port.h"
 
@@ -23,6 +24,10 @@ PathParts SplitPath(std::string_view path);
 // file, a volume without short names) the path itself, in quotes when it
 // holds a blank: never an empty argument.
 std::string ShortPathArgument(FileSystemPort& fs, const std::string& path);
+
+// The parameter line that hands items to a program: a blank and the
+// short-path argument of each, in order; empty for none.
+std::string SendParameters(FileSystemPort& fs, const std::vector<std::string>& paths);
 
 // The template with each macro replaced by a part of `path`; any other
 // character after a "%" is dropped with it (a double-byte one whole), a

@@ -132,12 +132,11 @@ class FilerController final : public FilerView {
   bool ChangeDrive(int drive);
   void OpenItem();
   // False when a temporary move was under way: it ends instead.
-  bool StartTemporaryMove();
+  bool StartTemporaryMove() override;
   void SelectTab(int index);
   void OpenNewTab(const std::string& path, bool select);
   int TabCount() const { return tabs_.TabCount(); }
   const TabSet& tab_set() const { return tab_set_; }
-  void set_send_flag(bool send) { temp_.send = send; }
 
   FileOps& file_ops() { return file_ops_; }
   const Preferences& preferences() const override { return prefs_; }
@@ -187,7 +186,9 @@ class FilerController final : public FilerView {
   void CmdFolderHistory();
   // Makes the folder current when its path can be held; else nothing changes.
   bool EnterFolder(const std::string& path);
-  void EndTemporaryMove(bool go_back);
+  void EndTemporaryMove(bool go_back) override;
+  void SetSendFlag(bool send) override { temp_.send = send; }
+  bool ChangeFolderListingAll(const std::string& path) override;
   bool BrowseForFolder(std::string_view title, std::string* path, bool with_files);
   std::string KeyOption(KeyOptionSlot slot) override;
   void InsertTab(int index, const std::string& path);
@@ -261,7 +262,8 @@ class FilerController final : public FilerView {
   // Where a temporary move began, to go back there.
   struct TemporaryMove {
     std::string folder;
-    std::string names;
+    std::string names;         // what a send hands over
+    std::string cursor_names;  // what is selected again on return
     int bottom_row = 0;
     int tab = 0;
     bool send = false;

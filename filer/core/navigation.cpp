@@ -4,6 +4,7 @@
 #include "common/cp932.h"
 #include "common/name_list.h"
 #include "common/path.h"
+#include "filer/commands/macros.h"
 #include "filer/core/filer_controller.h"
 #include "settings/key_sets.h"
 
@@ -50,6 +51,14 @@ bool FilerController::ChangeFolder(const std::string& path) {
   return true;
 }
 
+bool FilerController::ChangeFolderListingAll(const std::string& path) {
+  const DisplayMask kept = mask_;
+  mask_ = DisplayMask{};
+  const bool changed = ChangeFolder(path);
+  mask_ = kept;
+  return changed;
+}
+
 bool FilerController::ChangeDrive(int drive) {
   std::string path;
   if (!fs_.DriveCurrentDirectory(drive, &path)) {
@@ -69,18 +78,19 @@ bool FilerController::ChangeDrive(int drive) {
 }
 
 // The parameter line of a document opened during a temporary move that
-// sends: the short paths of the items selected when the move began.
+// sends: the items selected when the move began, as a send hands them over.
 std::string FilerController::OpenParameters() {
   if (view_mode_ != ViewMode::TemporaryMove || !temp_.send) return {};
-  std::string parameters;
+  std::vector<std::string> paths;
   for (std::string_view entry : SplitNameList(temp_.names)) {
-    // Names from the listing lie in the folder; find results are full paths.
-    std::string full(entry);
-    if (cp932::FindChar(full, '\\') == std::string::npos) full = path::Join(temp_.folder, full);
-    parameters += ' ';
-    parameters += fs_.ShortPath(full);
+    // Names from the listing lie in the folder; pick-list rows are full paths.
+    if (cp932::FindChar(entry, '\\') == std::string_view::npos) {
+      paths.push_back(path::Join(path::DriveAsRoot(temp_.folder), entry));
+    } else {
+      paths.emplace_back(entry);
+    }
   }
-  return parameters;
+  return SendParameters(fs_, paths);
 }
 
 void FilerController::OpenItem() {
@@ -131,6 +141,12 @@ void FilerController::OpenItem() {
       continue;
     }
     const ShellPort::Shortcut link = shell_.ResolveShortcut(full);
+    if (link.unreadable) {
+      // Without the link object the shell still opens the shortcut itself.
+      shell_.Open(full, OpenParameters());
+      opened = true;
+      continue;
+    }
     if (!link.ok) {
       opened = true;
       continue;
@@ -224,24 +240,24 @@ bool FilerController::StartTemporaryMove() {
     EndTemporaryMove(true);
     return false;
   }
-  temp_.names.clear();
-  bool from_find_list = false;
-  if (view_mode_ == ViewMode::List) {
-    if (list_kind_ == ListKind::FindResults) {
-      temp_.names = SelectedPaths();
-      temp_.folder = list_save_.folder;
-      from_find_list = true;
-    }
-    LeaveListMode(false);
-  }
   const int current = tab_set_.current();
   temp_.tab = current < 0 ? 0 : current;
-  if (!from_find_list) {
+  if (view_mode_ == ViewMode::List) {
+    // A pick list's rows lie in many folders: their full paths are what a
+    // send hands over. The move returns to the folder the list was opened
+    // on, with the selection it had.
+    temp_.names = SelectedPaths();
+    temp_.folder = path::WithoutBackslash(list_save_.folder);
+    temp_.cursor_names = list_save_.names;
+    temp_.bottom_row = list_save_.bottom_row;
+    LeaveListMode(false);
+  } else {
     temp_.folder = path::WithoutBackslash(tab_set_.Contains(current) ? tab_set_.at(current).path
                                                                      : fs_.CurrentDirectory());
     temp_.names = SelectedNames();
+    temp_.cursor_names = temp_.names;
+    temp_.bottom_row = BottomRow();
   }
-  temp_.bottom_row = BottomRow();
   view_mode_ = ViewMode::TemporaryMove;
   SetSearchLineField(SearchField::Mode, "一時移動");
   SetSearchText("");
@@ -258,11 +274,12 @@ void FilerController::EndTemporaryMove(bool go_back) {
     view_mode_ = ViewMode::Normal;  // so that the listing below is a normal one
     EnterFolder(folder);
     FillList();
-    RestoreCursor(temp_.names, temp_.bottom_row);
+    RestoreCursor(temp_.cursor_names, temp_.bottom_row);
   }
   view_mode_ = ViewMode::Normal;
   temp_.folder.clear();
   temp_.names.clear();
+  temp_.cursor_names.clear();
   SetSearchLineField(SearchField::Mode, "");
 }
 

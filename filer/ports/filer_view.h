@@ -1,7 +1,7 @@
 // The filer as its subsystems see it: what is shown, the rows' paths and
 // the selection read back from them, the cursor, the message area and the
-// search line, and listing again. The controller implements it; the file
-// operations (and later the commands and the viewer) receive it.
+// search line, listing again and the temporary move. The controller
+// implements it; the file operations and the commands receive it.
 #pragma once
 
 #include <string>
@@ -93,6 +93,19 @@ class FilerView {
   // The delete commands in the history list and the tab list remove entries
   // and close tabs; false in any other list or listing.
   virtual bool RemoveFromPickList(bool confirm) = 0;
+
+  // The temporary move: where it began (tab, folder, selection, scroll) is
+  // remembered; false when one was under way, which ends instead, going
+  // back. Ending it goes back there, or stays where it landed.
+  virtual bool StartTemporaryMove() = 0;
+  virtual void EndTemporaryMove(bool go_back) = 0;
+  // Whether a document opened during the temporary move is handed the
+  // items remembered when it began (after a send command) or nothing.
+  virtual void SetSendFlag(bool send) = 0;
+  // Makes the folder current and lists every entry of it whatever the
+  // display mask, which applies again at the next listing; false, with the
+  // error shown, when the folder cannot be entered.
+  virtual bool ChangeFolderListingAll(const std::string& path) = 0;
 
  protected:
   ~FilerView() = default;

@@ -21,12 +21,16 @@ class ShellPort {
     bool folder = false;
     bool loaded = false;  // the file is a shortcut at all
     std::string arguments = {};
+    // No shortcut can be read here (the link object could not be made):
+    // the shell may still open the file itself.
+    bool unreadable = false;
   };
   // Loads a .lnk file, resolves it without a window and reads its target
   // and arguments.
   virtual Shortcut ResolveShortcut(const std::string& lnk) = 0;
-  // Writes a shortcut to `target` (over any file at `lnk`); false when it
-  // cannot be written.
+  // Writes a shortcut to `target` (over any file at `lnk`), shown normally,
+  // with the program's own icon and no hot key; false, with no file left
+  // and any earlier one kept, when it cannot be written.
   struct NewShortcut {
     std::string target, arguments, working_folder, description;
   };

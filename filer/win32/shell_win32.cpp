@@ -42,7 +42,10 @@ std::vector<wchar_t> Wide(const std::string& text) {
 
 ShellPort::Shortcut Win32Shell::ResolveShortcut(const std::string& lnk) {
   Shortcut result;
-  if (!link_ || !link_file_) return result;
+  if (!link_ || !link_file_) {
+    result.unreadable = true;
+    return result;
+  }
   const std::vector<wchar_t> wide = Wide(lnk);
   if (wide.empty() || FAILED(link_file_->Load(wide.data(), STGM_READ))) return result;
   result.loaded = true;
@@ -60,16 +63,40 @@ ShellPort::Shortcut Win32Shell::ResolveShortcut(const std::string& lnk) {
   return result;
 }
 
-// Every field is set, empty ones too: the link object keeps what the last
-// shortcut loaded or saved through it held.
+// Each shortcut is written through a link object of its own, so nothing of
+// a shortcut read earlier (arguments, icon) is carried into it. It is
+// written beside its place and moved there whole: a failed write leaves no
+// file and keeps the shortcut it was to replace.
 bool Win32Shell::SaveShortcut(const std::string& lnk, const NewShortcut& shortcut) {
-  if (!link_ || !link_file_) return false;
-  const std::vector<wchar_t> wide = Wide(lnk);
-  return !wide.empty() && SUCCEEDED(link_->SetPath(shortcut.target.c_str())) &&
-         SUCCEEDED(link_->SetArguments(shortcut.arguments.c_str())) &&
-         SUCCEEDED(link_->SetWorkingDirectory(shortcut.working_folder.c_str())) &&
-         SUCCEEDED(link_->SetDescription(shortcut.description.c_str())) &&
-         SUCCEEDED(link_file_->Save(wide.data(), TRUE));
+  if (!link_) return false;  // the shell's link objects cannot be made here
+  ComPtr<IShellLinkA> link;
+  ComPtr<IPersistFile> file;
+  if (FAILED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkA,
+                              link.put_void())) ||
+      FAILED(link->QueryInterface(IID_IPersistFile, file.put_void()))) {
+    return false;
+  }
+  const std::string written = lnk + ".new";
+  const std::vector<wchar_t> wide = Wide(written);
+  if (wide.empty() || Wide(lnk).empty()) return false;
+  const bool fields = SUCCEEDED(link->SetPath(shortcut.target.c_str())) &&
+                      SUCCEEDED(link->SetArguments(shortcut.arguments.c_str())) &&
+                      SUCCEEDED(link->SetShowCmd(SW_SHOW)) &&
+                      SUCCEEDED(link->SetWorkingDirectory(shortcut.working_folder.c_str())) &&
+                      SUCCEEDED(link->SetIconLocation("", 0)) && SUCCEEDED(link->SetHotkey(0)) &&
+                      SUCCEEDED(link->SetDescription(shortcut.description.c_str()));
+  if (!fields) return false;
+  if (FAILED(file->Save(wide.data(), TRUE))) {
+    DeleteFileA(written.c_str());
+    return false;
+  }
+  file.reset();
+  link.reset();
+  if (!MoveFileExA(written.c_str(), lnk.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+    DeleteFileA(written.c_str());
+    return false;
+  }
+  return true;
 }
 
 bool Win32Shell::BrowseForFolder(std::string_view title, const std::string& initial,

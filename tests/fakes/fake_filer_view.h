@@ -37,6 +37,10 @@ class FakeFilerView final : public FilerView {
   void SortList(int, SortMode) override {}
   bool RemoveFromPickList(bool) override { return false; }
   std::string KeyOption(KeyOptionSlot) override { return {}; }
+  bool StartTemporaryMove() override { return true; }
+  void EndTemporaryMove(bool) override {}
+  void SetSendFlag(bool) override {}
+  bool ChangeFolderListingAll(const std::string&) override { return true; }
 
   Preferences prefs;
   std::string folder;

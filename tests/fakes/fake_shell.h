@@ -35,6 +35,11 @@ class FakeShell : public ShellPort {
     return unstartable.count(file) == 0 && (!disk || disk->Exists(file));
   }
   Shortcut ResolveShortcut(const std::string& lnk) override {
+    if (!link_object) {
+      Shortcut none;
+      none.unreadable = true;
+      return none;
+    }
     // Every file named here is a shortcut; any other is none.
     auto it = shortcuts.find(lnk);
     if (it == shortcuts.end()) return {};
@@ -48,6 +53,7 @@ class FakeShell : public ShellPort {
   // Written into `shortcuts`, and into `disk` as a file when it is set; a
   // shortcut is never written into a missing folder.
   bool SaveShortcut(const std::string& lnk, const NewShortcut& s) override {
+    if (!link_object) return false;
     if (disk) {
       uint32_t attributes = 0;
       if (!disk->Attributes(SplitFolder(lnk), &attributes) || !(attributes & kAttrDirectory)) {
@@ -113,6 +119,7 @@ class FakeShell : public ShellPort {
   std::vector<std::string> opened, browsed;
   std::set<std::string> unstartable;  // programs the shell cannot start
   std::map<std::string, Shortcut> shortcuts;
+  bool link_object = true;  // false: the shell's link object could not be made
   std::string browse_result;
 
   FakeFileSystem* disk = nullptr;

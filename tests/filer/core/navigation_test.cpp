@@ -200,7 +200,7 @@ TEST_F(NavigationTest, SendingTemporaryMovePassesShortPathsOfTheSelection) {
   FilerController& w = Make();
   SelectNames({"a.txt", "b.doc"});
   ASSERT_EQ(w.StartTemporaryMove(), 1);
-  w.set_send_flag(true);
+  test::ViewOf(w).SetSendFlag(true);
   w.ChangeFolder("C:\\other");
   list.Select({Row("x.txt")});
   w.OpenItem();

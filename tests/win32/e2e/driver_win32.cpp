@@ -7,13 +7,42 @@
 
 namespace qd::e2e {
 
-std::string BuiltQdExe() {
-  // Wine shows the Linux root as drive Z:.
-  std::string path = "Z:" + std::string(QD_EXE_UNIX_PATH);
+namespace {
+
+// Wine shows the Linux root as drive Z:.
+std::string WinePath(const std::string& unix_path) {
+  std::string path = "Z:" + unix_path;
   for (char& c : path) {
     if (c == '/') c = '\\';
   }
   return path;
+}
+
+}  // namespace
+
+std::string BuiltQdExe() { return WinePath(QD_EXE_UNIX_PATH); }
+
+std::string BuiltRecorderExe() { return WinePath(QD_RECORDER_UNIX_PATH); }
+
+std::vector<Recorded> ReadRecorded(const std::string& exe) {
+  const std::string log = test::ReadFileBytes(exe + ".log");
+  std::vector<Recorded> runs;
+  std::size_t at = 0;
+  for (;;) {
+    const std::size_t end_line = log.find('\n', at);
+    if (end_line == std::string::npos) break;
+    const std::size_t end_folder = log.find('\n', end_line + 1);
+    if (end_folder == std::string::npos) break;
+    runs.push_back({log.substr(at, end_line - at), log.substr(end_line + 1, end_folder - end_line - 1)});
+    at = end_folder + 1;
+  }
+  return runs;
+}
+
+std::string ShortPath(const std::string& path) {
+  char short_path[MAX_PATH] = {};
+  const DWORD n = GetShortPathNameA(path.c_str(), short_path, MAX_PATH);
+  return n > 0 && n < MAX_PATH ? short_path : "";
 }
 
 HWND FileList(HWND main) { return GetDlgItem(main, IDC_FILE_LIST); }
@@ -47,6 +76,8 @@ std::string SelectedNames(HWND main) {
 std::string MessageText(HWND main) { return RemoteItemText(GetDlgItem(main, IDC_MESSAGE_AREA), 0, 0); }
 
 std::string SearchLineText(HWND main) { return RemoteItemText(GetDlgItem(main, IDC_SEARCH_LINE), 0, 0); }
+
+std::string ModeText(HWND main) { return RemoteItemText(GetDlgItem(main, IDC_SEARCH_LINE), 0, 2); }
 
 void PostCharsTo(HWND control, const std::string& bytes) {
   for (unsigned char c : bytes) PostMessageA(control, WM_CHAR, c, 1);

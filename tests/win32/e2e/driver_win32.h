@@ -16,6 +16,20 @@ namespace qd::e2e {
 // The Qd.exe the build put into dist/.
 std::string BuiltQdExe();
 
+// The recorder the build made beside the tests: started, it appends its
+// command line and working folder to "<its path>.log". Copy it where a
+// test wants it; each copy keeps its own log.
+std::string BuiltRecorderExe();
+struct Recorded {
+  std::string command_line;
+  std::string folder;
+};
+// What the copy at `exe` recorded, run by run.
+std::vector<Recorded> ReadRecorded(const std::string& exe);
+
+// The 8.3 form of a path as this process sees it; empty when there is none.
+std::string ShortPath(const std::string& path);
+
 // Visible top-level windows of a process.
 std::vector<HWND> ProcessWindows(DWORD pid);
 
@@ -50,6 +64,8 @@ std::string RowName(HWND main, int row);
 std::string SelectedNames(HWND main);
 std::string MessageText(HWND main);
 std::string SearchLineText(HWND main);
+// The search line's Mode field.
+std::string ModeText(HWND main);
 
 // Bytes as an input method hands them over: one WM_CHAR each, double-byte
 // characters as lead byte then trail byte; to the file list of a main
