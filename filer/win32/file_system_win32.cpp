@@ -128,10 +128,18 @@ bool Win32FileSystem::CreateEmptyFile(const std::string& path) {
   return static_cast<bool>(file);
 }
 
+// A short form longer than MAX_PATH is asked for again at its length, never
+// cut; none at all gives the path itself.
 std::string Win32FileSystem::ShortPath(const std::string& path) {
-  char buffer[MAX_PATH];
-  const DWORD n = GetShortPathNameA(path.c_str(), buffer, MAX_PATH);
-  return n > 0 && n < MAX_PATH ? std::string(buffer, n) : path;
+  std::string buffer(MAX_PATH, '\0');
+  DWORD n = GetShortPathNameA(path.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()));
+  if (n >= buffer.size()) {
+    buffer.assign(n, '\0');
+    n = GetShortPathNameA(path.c_str(), buffer.data(), static_cast<DWORD>(buffer.size()));
+  }
+  if (n == 0 || n >= buffer.size()) return path;
+  buffer.resize(n);
+  return buffer;
 }
 
 }  // namespace qd

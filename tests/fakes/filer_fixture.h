@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "filer/core/filer_controller.h"
@@ -74,6 +75,30 @@ class FilerFixture : public ::testing::Test {
     std::vector<std::string> names;
     for (int r = 0; r < window->rows().size(); ++r) names.push_back(window->rows().ItemName(r));
     return names;
+  }
+  // The row that shows an item, -1 for none.
+  int RowOf(const std::string& item) const {
+    for (int r = 0; r < window->rows().size(); ++r) {
+      if (window->rows().ItemName(r) == item) return r;
+    }
+    return -1;
+  }
+  // Exactly these items selected; an item no row shows fails the test.
+  void SelectNames(const std::vector<std::string>& items) {
+    std::fill(list.selected.begin(), list.selected.end(), false);
+    for (const std::string& item : items) {
+      const int r = RowOf(item);
+      if (r < 0) {
+        ADD_FAILURE() << "no row " << item;
+        continue;
+      }
+      list.selected.at(r) = true;
+    }
+  }
+  std::vector<std::string> SelectedItems() const {
+    std::vector<std::string> items;
+    for (int r : list.Selected()) items.push_back(window->rows().ItemName(r));
+    return items;
   }
 
   TempDir dir;

@@ -13,7 +13,7 @@ namespace {
 
 using Strings = std::vector<std::string>;
 
-// C:\work holds a.txt, b.doc and 十申 (trail byte 5C); the command folder
+// C:\work holds a.txt, b.doc, ソフト.txt and 十申 (trail bytes 5C); the command folder
 // C:\ツール\十申 (a Japanese folder ending in a trail byte 5C) holds two
 // programs and a subfolder; the jump folder C:\jump holds shortcuts to a
 // folder and to a file. F5 with Ctrl (2116) is bound to the command under
@@ -29,6 +29,7 @@ class PickFoldersTest : public test::FilerFixture {
     }
     AddFile("C:\\work", "a.txt");
     AddFile("C:\\work", "b.doc");
+    AddFile("C:\\work", "ソフト.txt");
     AddFolder("C:\\work", "十申");
     AddFile(kCommands, "tool.exe");
     AddFile(kCommands, "編集.exe");
@@ -50,26 +51,11 @@ class PickFoldersTest : public test::FilerFixture {
     window->OnKey(KeyMessage::KeyDown, 116);
     keys.ctrl = false;
   }
-  int Row(const std::string& name) const {
-    for (int r = 0; r < window->rows().size(); ++r) {
-      if (window->rows().ItemName(r) == name) return r;
-    }
-    return -1;
-  }
-  void SelectNames(std::initializer_list<const char*> names) {
-    list.Select({});
-    for (const char* n : names) list.selected.at(Row(n)) = true;
-  }
   // Enter on one entry of the list shown.
   void Open(const std::string& name) {
     SelectNames({});
-    list.selected.at(Row(name)) = true;
+    list.selected.at(RowOf(name)) = true;
     window->OnCommand(1);
-  }
-  Strings SelectedItems() const {
-    Strings names;
-    for (int r : list.Selected()) names.push_back(window->rows().ItemName(r));
-    return names;
   }
   std::string Mode() { return search.CellText(0, 2); }
 };
@@ -101,7 +87,7 @@ TEST_F(PickFoldersTest, SendHandsTheRememberedItemsToTheProgramOpenedAndComesBac
 // a second press of the command takes the user back.
 TEST_F(PickFoldersTest, ShiftKeepsTheCommandFolderAndASecondPressReturns) {
   FilerController& w = Make();
-  SelectNames({"a.txt", "b.doc"});
+  SelectNames({"a.txt", "ソフト.txt"});  // ソ ends in the byte 5C: a name, not a path
   w.OnCommand(CmdSend);
   // A subfolder is entered and left; the move goes on.
   Open("more");
@@ -113,7 +99,7 @@ TEST_F(PickFoldersTest, ShiftKeepsTheCommandFolderAndASecondPressReturns) {
   Open("tool.exe");
   Open("編集.exe");
   keys.shift = false;
-  const std::string sent = " | ~C:\\work\\a.txt ~C:\\work\\b.doc";
+  const std::string sent = " | ~C:\\work\\a.txt ~C:\\work\\ソフト.txt";
   EXPECT_EQ(shell.opened, (Strings{std::string(kCommands) + "\\tool.exe" + sent,
                                    std::string(kCommands) + "\\編集.exe" + sent}));
   EXPECT_EQ(fs.current, kCommands);
@@ -121,7 +107,7 @@ TEST_F(PickFoldersTest, ShiftKeepsTheCommandFolderAndASecondPressReturns) {
   w.OnCommand(CmdSend);
   EXPECT_EQ(fs.current, "C:\\work");
   EXPECT_EQ(w.view_mode(), ViewMode::Normal);
-  EXPECT_EQ(SelectedItems(), (Strings{"a.txt", "b.doc"}));
+  EXPECT_EQ(SelectedItems(), (Strings{"a.txt", "ソフト.txt"}));
 }
 
 // Launch starts plainly; the jump folder's documents get nothing before any

@@ -26,12 +26,6 @@ class ShortcutsTest : public test::FilerFixture {
     settings.WriteString("Conf-Folder", "JumpFolder", "C:\\jump");
     settings.WriteString("Conf-Folder", "CommandFolder", "C:\\コマンド\\");
   }
-  int Row(const std::string& name) const {
-    for (int r = 0; r < window->rows().size(); ++r) {
-      if (window->rows().ItemName(r) == name) return r;
-    }
-    return -1;
-  }
   // The target of the shortcut at `lnk`, or "(none)".
   std::string Target(const std::string& lnk) const {
     auto it = shell.shortcuts.find(lnk);
@@ -67,7 +61,7 @@ TEST_F(ShortcutsTest, NamesAndTargetsFollowTheFolderOrTheItem) {
     shell.shortcuts.clear();
     message.SetCellText(0, 0, "");
     w.ChangeFolder(c.folder);
-    list.Select({Row(c.row)});
+    list.Select({RowOf(c.row)});
     w.OnCommand(c.command);
     EXPECT_EQ(Target(c.lnk), c.target) << c.lnk;
     EXPECT_EQ(shell.shortcuts.size(), 1u) << c.lnk;
@@ -85,7 +79,7 @@ TEST_F(ShortcutsTest, NothingSelectedTheParentRowAndAFailedSave) {
   EXPECT_TRUE(shell.shortcuts.empty());
   EXPECT_TRUE(prompts.errors.empty());
 
-  list.Select({Row("..")});
+  list.Select({RowOf("..")});
   w.OnCommand(CmdShortcutToCommand);
   EXPECT_TRUE(shell.shortcuts.empty());
   EXPECT_EQ(prompts.beeps, 1);
@@ -94,7 +88,7 @@ TEST_F(ShortcutsTest, NothingSelectedTheParentRowAndAFailedSave) {
   // The command folder is gone: the shell cannot write into it.
   shell.disk = &fs;
   fs.vanished = {"C:\\コマンド"};
-  list.Select({Row("tool.exe")});
+  list.Select({RowOf("tool.exe")});
   w.OnCommand(CmdShortcutToCommand);
   EXPECT_TRUE(shell.shortcuts.empty());
   EXPECT_EQ(message.CellText(0, 0), "ショートカット作成失敗");

@@ -28,16 +28,6 @@ class NavigationTest : public test::FilerFixture {
     shell.shortcuts["C:\\work\\to-other.lnk"] = {true, "C:\\other", true};
     shell.shortcuts["C:\\work\\to-file.LNK"] = {true, "C:\\other\\x.txt", false};
   }
-  int Row(const std::string& name) const {
-    for (int r = 0; r < window->rows().size(); ++r) {
-      if (window->rows().ItemName(r) == name) return r;
-    }
-    return -1;
-  }
-  void SelectNames(std::initializer_list<const char*> names) {
-    list.Select({});
-    for (const char* n : names) list.selected.at(Row(n)) = true;
-  }
   std::string CursorName() const { return window->rows().ItemName(list.NextSelected(-1)); }
 };
 
@@ -183,7 +173,7 @@ TEST_F(NavigationTest, TemporaryMoveReturnsWithSelectionAndScroll) {
   EXPECT_EQ(search.CellText(0, 2), "一時移動");
   EXPECT_EQ(fs.current, "C:\\other");
   // Opening a file there takes the user back as they were.
-  list.Select({Row("x.txt")});
+  list.Select({RowOf("x.txt")});
   w.OpenItem();
   EXPECT_EQ(shell.opened, (Strings{"C:\\other\\x.txt"}));
   EXPECT_EQ(w.view_mode(), ViewMode::Normal);
@@ -202,7 +192,7 @@ TEST_F(NavigationTest, SendingTemporaryMovePassesShortPathsOfTheSelection) {
   ASSERT_EQ(w.StartTemporaryMove(), 1);
   test::ViewOf(w).SetSendFlag(true);
   w.ChangeFolder("C:\\other");
-  list.Select({Row("x.txt")});
+  list.Select({RowOf("x.txt")});
   w.OpenItem();
   EXPECT_EQ(shell.opened, (Strings{"C:\\other\\x.txt | ~C:\\work\\a.txt ~C:\\work\\b.doc"}));
   EXPECT_EQ(fs.current, "C:\\work");

@@ -35,17 +35,6 @@ class MaskCommandsTest : public test::FilerFixture {
     MakeFolder("C:\\data\\表示");
     AddFile("C:\\data\\表示", "Ｂ溝.txt");
   }
-  Strings SelectedItems() const {
-    Strings names;
-    for (int r : list.Selected()) names.push_back(window->rows().ItemName(r));
-    return names;
-  }
-  int RowOf(const std::string& item) const {
-    for (int r = 0; r < window->rows().size(); ++r) {
-      if (window->rows().ItemName(r) == item) return r;
-    }
-    return -1;
-  }
   void Run(int command, std::vector<MaskAnswer> answers = {}) {
     prompts.mask_answers = std::move(answers);
     window->OnCommand(command);

@@ -129,18 +129,6 @@ class ReplaceNamesTest : public test::FilerFixture {
       AddFile("C:\\work", n);
     }
   }
-  int RowOf(const std::string& name) const {
-    const Strings names = Names();
-    for (int r = 0; r < static_cast<int>(names.size()); ++r) {
-      if (names[r] == name) return r;
-    }
-    ADD_FAILURE() << "no row " << name;
-    return 0;
-  }
-  void SelectNames(const Strings& names) {
-    std::fill(list.selected.begin(), list.selected.end(), false);
-    for (const std::string& n : names) list.selected.at(RowOf(n)) = true;
-  }
   // Runs the command on the named rows selected, with the dialog answers given.
   FilerController& Run(const Strings& selected, std::vector<ReplaceAnswer> replace,
                        std::vector<RenameAnswer> confirm) {
