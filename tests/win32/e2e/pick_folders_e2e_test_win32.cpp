@@ -91,6 +91,21 @@ TEST_F(PickFoldersE2e, SendHandsTheSelectionsShortPathsToAProgramAndComesBack) {
   EXPECT_TRUE(test::WaitFor([&] { return SelectedNames(main) == both; }));
   EXPECT_EQ(RowName(main, 1), "second file.txt");
   EXPECT_EQ(ModeText(main), "");
+
+  // A shortcut to the program is handed the same line.
+  {
+    ComInitialisation com;
+    ASSERT_TRUE(test::WriteShortcut(recorder, commands + "\\近道.lnk"));
+  }
+  qd->PostKey(VK_F4);
+  ASSERT_TRUE(test::WaitFor([&] { return ModeText(main) == "送る"; }));
+  ASSERT_TRUE(PutCursorOn(main, "近", "近道.lnk"));
+  qd->PostKey(VK_RETURN);
+  ASSERT_TRUE(test::WaitFor([&] { return ReadRecorded(recorder).size() == 2; }));
+  const std::string through_link = ReadRecorded(recorder).at(1).command_line;
+  ASSERT_GE(through_link.size(), sent.size());
+  EXPECT_EQ(through_link.substr(through_link.size() - sent.size()), sent) << through_link;
+  EXPECT_TRUE(test::WaitFor([&] { return SelectedNames(main) == both; }));
   EXPECT_TRUE(EndsNormally(*qd));
 }
 
