@@ -37,6 +37,10 @@
 #define IDC_REPLACE_UPPER 1025
 #define IDC_REPLACE_LOWER 1026
 
+// The viewer.
+#define IDD_VIEWER 137
+#define IDC_VIEWER_TEXT 1017
+
 // The mask dialog.
 #define IDD_MASK 160
 #define IDC_MASK_TEXT 1030

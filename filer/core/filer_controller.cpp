@@ -30,7 +30,8 @@ FilerController::FilerController(FilerPorts p, std::string program_folder, std::
       history_(p.history),
       file_ops_({p.settings, p.prompts, p.file_list, p.fs, p.shell, p.keys, p.walk_progress}, *this,
                 rows_),
-      commands_({p.prompts, p.fs, p.shell}, *this, rows_) {
+      commands_({p.prompts, p.fs, p.shell}, *this, rows_),
+      viewer_(p.file_list, p.viewer, *this) {
   AddCommands();
 }
 
@@ -130,6 +131,7 @@ void FilerController::AddCommands() {
   h.Add(CommandId::CmdFolderHistory, [this] { CmdFolderHistory(); });
   file_ops_.AddCommands(h);
   commands_.AddCommands(h);
+  viewer_.AddCommands(h);
 }
 
 bool FilerController::OnCommand(int id) {

@@ -27,6 +27,8 @@
 #include "settings/key_sets.h"
 #include "settings/preferences.h"
 #include "settings/settings_file.h"
+#include "viewer/viewer.h"
+#include "viewer/viewer_window_port.h"
 
 namespace qd {
 
@@ -57,6 +59,8 @@ struct FilerPorts {
   ShellPort& shell;
   // None: a walk of folders runs to its end without looking at the window.
   WalkProgressPort* walk_progress = nullptr;
+  // None: the viewer command does nothing.
+  ViewerWindowPort* viewer = nullptr;
 };
 
 // A path relative to the current folder, or to a drive's own folder, made
@@ -189,6 +193,8 @@ class FilerController final : public FilerView {
   void EndTemporaryMove(bool go_back) override;
   void SetSendFlag(bool send) override { temp_.send = send; }
   bool ChangeFolderListingAll(const std::string& path) override;
+  void OpenSelection() override { OpenItem(); }
+  void RunKeyCode(int key_code) override;
   bool BrowseForFolder(std::string_view title, std::string* path, bool with_files);
   std::string KeyOption(KeyOptionSlot slot) override;
   void InsertTab(int index, const std::string& path);
@@ -271,6 +277,7 @@ class FilerController final : public FilerView {
 
   FileOps file_ops_;
   Commands commands_;
+  Viewer viewer_;
   CommandHandlers handlers_;
 };
 

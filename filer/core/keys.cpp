@@ -58,6 +58,12 @@ bool FilerController::OnKey(KeyMessage kind, int code) {
   return false;
 }
 
+void FilerController::RunKeyCode(int key_code) {
+  last_key_code_ = key_code;
+  const int command = BoundCommand(settings_, KeySet::Filer, key_code);
+  if (command != 0) OnCommand(command);
+}
+
 // Alt and a letter, when nothing is bound to the key: sort by a column
 // (-1: the key is not a sort key in that mode).
 bool FilerController::SortKey(int vk) {

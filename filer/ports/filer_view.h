@@ -1,7 +1,8 @@
 // The filer as its subsystems see it: what is shown, the rows' paths and
 // the selection read back from them, the cursor, the message area and the
-// search line, listing again and the temporary move. The controller
-// implements it; the file operations and the commands receive it.
+// search line, listing again, the temporary move and opening the selection.
+// The controller implements it; the file operations, the commands and the
+// viewer receive it.
 #pragma once
 
 #include <string>
@@ -106,6 +107,12 @@ class FilerView {
   // display mask, which applies again at the next listing; false, with the
   // error shown, when the folder cannot be entered.
   virtual bool ChangeFolderListingAll(const std::string& path) = 0;
+
+  // What Enter does in the file list: the selected rows opened.
+  virtual void OpenSelection() = 0;
+  // A key code handed back by the viewer, run as if pressed in the filer:
+  // its options are read for it, and its command runs when it has one.
+  virtual void RunKeyCode(int key_code) = 0;
 
  protected:
   ~FilerView() = default;

@@ -106,6 +106,7 @@ void FilerDialog::OnInitDialog() {
   tab_strip_.Attach(GetDlgItem(w, IDC_TAB_STRIP));
   prompts_.SetOwner(w);
   shell_.SetOwner(w);
+  viewer_.SetOwner(w);
   file_list_.Attach(GetDlgItem(w, IDC_FILE_LIST));
   history_.Attach(GetDlgItem(w, IDC_HISTORY_STORE));
   message_area_.Attach(GetDlgItem(w, IDC_MESSAGE_AREA));
@@ -117,7 +118,7 @@ void FilerDialog::OnInitDialog() {
 
   filer_ = std::make_unique<FilerController>(
       FilerPorts{settings_, *this, prompts_, file_list_, message_area_, search_line_, history_, fs_,
-                 keys_, tab_strip_, shell_, &walk_progress_},
+                 keys_, tab_strip_, shell_, &walk_progress_, &viewer_},
       program_folder_, pending_path_);
   file_list_.SetRows(&filer_->rows());
   filer_->Initialise();

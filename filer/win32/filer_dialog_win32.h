@@ -19,6 +19,7 @@
 #include "filer/win32/message_pump_progress_win32.h"
 #include "filer/win32/shell_win32.h"
 #include "filer/win32/tab_control_strip_win32.h"
+#include "viewer/win32/viewer_window_win32.h"
 
 namespace qd {
 
@@ -75,6 +76,11 @@ class FilerDialog : public FramePort {
   MessageBoxPrompts prompts_;
   MessagePumpProgress walk_progress_;
   Win32Shell shell_;
+  Win32ViewerWindow viewer_{settings_, shell_, fs_, [](HWND owner) {
+    auto prompts = std::make_unique<MessageBoxPrompts>();
+    prompts->SetOwner(owner);
+    return std::unique_ptr<PromptPort>(std::move(prompts));
+  }};
   std::unique_ptr<FilerController> filer_;
   UniqueFont font_;
   UniqueMenu detached_menu_;

@@ -41,6 +41,8 @@ class FakeFilerView final : public FilerView {
   void EndTemporaryMove(bool) override {}
   void SetSendFlag(bool) override {}
   bool ChangeFolderListingAll(const std::string&) override { return true; }
+  void OpenSelection() override {}
+  void RunKeyCode(int) override {}
 
   Preferences prefs;
   std::string folder;

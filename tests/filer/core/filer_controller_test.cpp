@@ -249,7 +249,7 @@ TEST_F(FilerControllerTest, PathNotifyTakesTheHandedOverPathAndEmptiesTheSlot) {
 // The commands whose subsystems are still to come: offered on the menu,
 // doing nothing yet. A command leaves this list when its handler arrives.
 constexpr int kNotBuiltYet[] = {
-    CmdViewer,        CmdContextMenu,    CmdFolderContextMenu,
+    CmdContextMenu,    CmdFolderContextMenu,
     CmdSettings,      CmdKeySettings,    CmdViewerKeySettings, CmdHelp,
     CmdShellFind,     CmdExplorer,       CmdCommandPrompt,   CmdMapNetworkDrive,
     CmdDisconnectNetworkDrive, CmdDriveList,

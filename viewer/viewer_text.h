@@ -1,0 +1,53 @@
+// The viewer's texts: its title, the search text, the program template's
+// two viewer macros, and the bytes of a file made fit for the text control.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace qd {
+
+// The longest search text; a longer one is cut on a character boundary.
+inline constexpr std::size_t kSearchTextMax = 127;
+// The most of a selection that %t hands to a program.
+inline constexpr std::size_t kSelectedTextMax = 2048;
+
+// " <path>　[<line>/<count>]" with the line counting from 1; `note` (what
+// is not shown yet) follows in brackets when there is one.
+std::string ViewerTitle(std::string_view path, int caret_line, int line_count,
+                        std::string_view note);
+
+// A text for the search: cut to kSearchTextMax bytes, never inside a
+// double-byte character.
+std::string CutSearchText(std::string_view text);
+// The search dialog's text taken from a selection: its first line only.
+std::string SearchTextFromSelection(std::string_view selection);
+
+// The viewer's pass over a program template before the filer's macros: %t
+// the selection with white space trimmed (at most kSelectedTextMax bytes),
+// %l the caret line counting from 0; any other "%" stays with the
+// character after it. Scanning goes on after each replacement.
+std::string ExpandViewerMacros(std::string_view text, std::string_view selection, int caret_line);
+
+// What the title says of a file loaded in pieces: how far loading is, or
+// that only the start of a file too big for the control is shown; empty
+// once the whole file is there.
+std::string LoadNote(uint64_t loaded, uint64_t size, bool stopped);
+
+// Bytes of a file turned into text the control can show whole: NUL and the
+// other control bytes but TAB, CR and LF become "･"; a double-byte
+// character is never split between two pieces, and a lead byte without its
+// trail byte shows as "･" too. The file itself is never changed.
+class TextPieces {
+ public:
+  // Appends the text of `raw` to `out`; a lead byte at its end waits for
+  // the next piece unless this is the last.
+  void Convert(std::string_view raw, bool last, std::string& out);
+
+ private:
+  char pending_ = 0;
+  bool has_pending_ = false;
+};
+
+}  // namespace qd

@@ -1,0 +1,48 @@
+// The viewer's window: dialog 137 with its rich edit control, shown modally
+// over the filer's window. The file is loaded in pieces while the window
+// answers the user; the session decides what keys and the timer do.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "filer/ports/file_system_port.h"
+#include "filer/ports/prompt_port.h"
+#include "filer/ports/shell_port.h"
+#include "settings/settings_file.h"
+#include "viewer/viewer_window_port.h"
+
+namespace qd {
+
+// The most of a file the control is given: under Wine it keeps about 80
+// bytes a character, and a 32-bit process has 2 GB.
+inline constexpr uint64_t kViewerLoadLimit = 8ull << 20;
+// The first piece is shown at once; the rest follow while the window waits
+// for input, a piece at a time.
+inline constexpr DWORD kViewerFirstPiece = 64 * 1024;
+inline constexpr DWORD kViewerPiece = 64 * 1024;
+
+// Makes the boxes and dialogs that a window shows over itself.
+using PromptsFor = std::function<std::unique_ptr<PromptPort>(HWND owner)>;
+
+class Win32ViewerWindow : public ViewerWindowPort {
+ public:
+  Win32ViewerWindow(SettingsFile& settings, ShellPort& shell, FileSystemPort& fs,
+                    PromptsFor prompts_for)
+      : settings_(settings), shell_(shell), fs_(fs), prompts_for_(std::move(prompts_for)) {}
+  void SetOwner(HWND owner) { owner_ = owner; }
+
+  ViewerOutcome Show(const std::string& path) override;
+
+ private:
+  SettingsFile& settings_;
+  ShellPort& shell_;
+  FileSystemPort& fs_;
+  PromptsFor prompts_for_;
+  HWND owner_ = nullptr;
+};
+
+}  // namespace qd
