@@ -54,6 +54,9 @@ cases=(
   "keytool/bindings.cpp|#include \"viewer/viewer.h\"|keytool/ includes viewer/"
   "conftool/pages.cpp|#include \"filer/ports/frame_port.h\"|conftool/ includes filer/"
   "conftool/pages.cpp|#include \"viewer/viewer.h\"|conftool/ includes viewer/"
+  "viewer/viewer.cpp|#include \"filer/core/filer_controller.h\"|viewer/ includes filer/core/"
+  "viewer/viewer.cpp|#include \"filer/win32/dialog_win32.h\"|viewer/ includes filer/win32/"
+  "filer/ports/frame_port.h|#include \"viewer/viewer.h\"|filer/ports/ includes viewer/"
   "settings/command_table.h|  #  include  \"filer/core/app.h\"|an include spelled with blanks"
   "common/path.cpp|#include <settings/settings_file.h>|an include in angle brackets"
 )

@@ -14,6 +14,10 @@ rules=(
   "filer/model|filer/(ports|core|fileops|commands|win32)/|(keytool|conftool|viewer)/|filer/model/ holds plain values and reaches no port and nothing that uses it"
   "keytool|(filer|viewer)/|QdKey links common/ and settings/, nothing of the filer"
   "conftool|(filer|viewer)/|QdConf links common/ and settings/, nothing of the filer"
+  "viewer|filer/(core|win32)/|the viewer sees the filer through its view, not its controller or window"
+  "filer/ports|viewer/|the filer's ports know nothing of the viewer"
+  "filer/fileops|viewer/|the file operations know nothing of the viewer"
+  "filer/commands|viewer/|the commands know nothing of the viewer"
 )
 
 sources_in() {

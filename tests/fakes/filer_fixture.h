@@ -17,6 +17,7 @@
 #include "tests/fakes/fake_prompts.h"
 #include "tests/fakes/fake_shell.h"
 #include "tests/fakes/fake_tab_strip.h"
+#include "tests/fakes/fake_viewer_window.h"
 #include "tests/fakes/fake_walk_progress.h"
 #include "tests/fakes/temp_dir.h"
 
@@ -47,7 +48,7 @@ class FilerFixture : public ::testing::Test {
     history.items.clear();
     window = std::make_unique<FilerController>(
         FilerPorts{settings, frame, prompts, list, message, search, history, fs, keys, tabs, shell,
-                   &progress},
+                   &progress, &viewer},
         "C:\\Qd", "");
     window->Initialise();
     return *window;
@@ -113,6 +114,7 @@ class FilerFixture : public ::testing::Test {
   FakeTabStrip tabs;
   FakeShell shell;
   FakeWalkProgress progress;
+  FakeViewerWindow viewer;
   std::unique_ptr<FilerController> window;
 };
 

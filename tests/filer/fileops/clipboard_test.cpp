@@ -11,7 +11,7 @@ namespace {
 using namespace std::string_literals;
 
 // Hard CP932 names: trail bytes 0x5C (ソ, 表, 能, 申) and 0x7C (ポ, 竹, 掛).
-const char* const kHardNames[] = {"ソフト.txt", "表示",       "能力.doc",   "予定表.xls",
+const char* const kHardItemNames[] = {"ソフト.txt", "表示",       "能力.doc",   "予定表.xls",
                                   "十申",       "ポスト.txt", "竹掛け.txt", "space name.txt"};
 
 TEST(DoubleNulListTest, EveryPathEndsWithANulAndTheListWithOneMore) {
@@ -20,7 +20,7 @@ TEST(DoubleNulListTest, EveryPathEndsWithANulAndTheListWithOneMore) {
   EXPECT_EQ(DoubleNulList("", "C:\\x\\a.txt|D:\\b|"), "C:\\x\\a.txt\0D:\\b\0\0"s);
   // Names whose trail bytes are "\" or "|" stay whole, byte for byte.
   std::string names, expected;
-  for (const char* n : kHardNames) {
+  for (const char* n : kHardItemNames) {
     names += n;
     names += '|';
     expected += "C:\\表示\\"s + n + '\0';
@@ -33,7 +33,7 @@ TEST(ForbiddenCharacterTest, TheTenCharactersButNoTrailByte) {
   for (char c : std::string("\\/:;*?\"<>|")) {
     EXPECT_TRUE(HasForbiddenCharacter("a"s + c + "b")) << c;
   }
-  for (const char* n : kHardNames) EXPECT_FALSE(HasForbiddenCharacter(n)) << n;
+  for (const char* n : kHardItemNames) EXPECT_FALSE(HasForbiddenCharacter(n)) << n;
   EXPECT_FALSE(HasForbiddenCharacter("a.b c~!#$%&'()=-^@[]{}+"));
 }
 
