@@ -17,11 +17,15 @@ struct StreamSource {
   std::size_t at = 0;
 };
 
-// The control asks for the text in pieces of the size it likes.
+// The control asks for the text in pieces of the size it likes (4096
+// bytes) and turns each into characters alone: a piece never ends inside a
+// double-byte character.
 DWORD CALLBACK ReadStream(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given) {
   auto* source = reinterpret_cast<StreamSource*>(cookie);
-  const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(wanted),
-                                              source->text.size() - source->at);
+  const std::string_view rest = source->text.substr(source->at);
+  const std::size_t room = static_cast<std::size_t>(std::max<LONG>(wanted, 0));
+  std::size_t n = cp932::FittingLength(rest, room);
+  if (n == 0) n = std::min(rest.size(), room);  // nothing given would end the stream
   std::memcpy(buffer, source->text.data() + source->at, n);
   source->at += n;
   *given = static_cast<LONG>(n);
