@@ -7,7 +7,7 @@ scripts/setup.sh
 . scripts/wine-env.sh
 qd_wine_vars
 cmake --preset "$QD_PRESET" >/dev/null
-cmake --build --preset "$QD_PRESET" --target qd_bench qd_paste_bench qd_find_bench
+cmake --build --preset "$QD_PRESET" --target qd_bench qd_paste_bench qd_find_bench qd_viewer_bench
 qd_session_start
 trap qd_session_stop EXIT
 data="$QD_WINE_DIR/bench-data"
@@ -64,4 +64,7 @@ qd_wine "$PWD/build/$QD_PRESET/qd_paste_bench.exe" "$(qd_wine winepath -w "$data
   2>>"$QD_WINE_DIR/bench.log" | iconv -f CP932 -t UTF-8
 echo
 qd_wine "$PWD/build/$QD_PRESET/qd_find_bench.exe" "$(qd_wine winepath -w "$data")" </dev/null \
+  2>>"$QD_WINE_DIR/bench.log" | iconv -f CP932 -t UTF-8
+echo
+qd_wine "$PWD/build/$QD_PRESET/qd_viewer_bench.exe" "$(qd_wine winepath -w "$data")" </dev/null \
   2>>"$QD_WINE_DIR/bench.log" | iconv -f CP932 -t UTF-8

@@ -76,8 +76,10 @@ void RichEditPane::Append(std::string_view text) {
   EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&source), 0, ReadStream};
   SendMessageA(control_, EM_STREAMIN, SF_TEXT | SFF_SELECTION, reinterpret_cast<LPARAM>(&stream));
 
-  // A stream-in gives its paragraphs the default format: the indents and
-  // the tab stops go onto the new lines after they are in.
+  // A stream-in into an empty control gives its paragraphs the default
+  // format: the indents and the tab stops go onto the first piece after it
+  // is in. Text appended later takes the format of the paragraph it is
+  // appended to.
   const int w = font_size_ * 10;
   PARAFORMAT2 pf{};
   pf.cbSize = sizeof pf;
@@ -88,8 +90,10 @@ void RichEditPane::Append(std::string_view text) {
   pf.wNumberingStyle = 2;
   pf.cTabCount = MAX_TAB_STOPS;
   for (int i = 0; i < MAX_TAB_STOPS; ++i) pf.rgxTabs[i] = (i + 1) * tab_count_ * w + w;
-  Select({start > 0 ? start - 1 : 0, -1});
-  SendMessageA(control_, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+  if (start == 0) {
+    Select({0, -1});
+    SendMessageA(control_, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
+  }
 
   Select(kept);
   SendMessageA(control_, EM_SETSCROLLPOS, 0, reinterpret_cast<LPARAM>(&scroll));

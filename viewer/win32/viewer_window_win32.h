@@ -22,7 +22,7 @@ namespace qd {
 inline constexpr uint64_t kViewerLoadLimit = 8ull << 20;
 // The first piece is shown at once; the rest follow while the window waits
 // for input, a piece at a time.
-inline constexpr DWORD kViewerFirstPiece = 64 * 1024;
+inline constexpr DWORD kViewerFirstPiece = 16 * 1024;
 inline constexpr DWORD kViewerPiece = 64 * 1024;
 
 // Makes the boxes and dialogs that a window shows over itself.
