@@ -269,5 +269,44 @@ TEST_F(ViewerWindowTest, AFilerKeyOrEnterIsHandedBackAndTheDirectionKept) {
   EXPECT_EQ(outcome.result, 13);
 }
 
+struct BoxSearch {
+  std::string text;
+  HWND box = nullptr;
+};
+BOOL CALLBACK FindBoxText(HWND child, LPARAM lp) {
+  auto* search = reinterpret_cast<BoxSearch*>(lp);
+  if (TitleOf(child) == search->text) search->box = GetParent(child);
+  return search->box ? FALSE : TRUE;
+}
+BOOL CALLBACK FindBox(HWND w, LPARAM lp) {
+  if (IsWindowVisible(w)) EnumChildWindows(w, FindBoxText, lp);
+  return reinterpret_cast<BoxSearch*>(lp)->box ? FALSE : TRUE;
+}
+
+// A file that cannot be opened is named in a message box and the viewer
+// ends as cancelled.
+TEST_F(ViewerWindowTest, AFileThatCannotBeOpenedIsSaidAndNothingIsShown) {
+  const std::string path = folder.File("無い.txt");
+  Win32ViewerWindow window(settings, shell, fs, [](HWND owner) {
+    auto prompts = std::make_unique<MessageBoxPrompts>();
+    prompts->SetOwner(owner);
+    return std::unique_ptr<PromptPort>(std::move(prompts));
+  });
+  const DWORD thread = GetCurrentThreadId();
+  std::atomic<bool> said{false};
+  std::thread driver([&] {
+    BoxSearch search{"ファイルオープンエラー！？\n" + path};
+    said = Await([&] {
+      EnumThreadWindows(thread, FindBox, reinterpret_cast<LPARAM>(&search));
+      return search.box != nullptr;
+    });
+    if (search.box) PostMessageA(search.box, WM_COMMAND, IDOK, 0);
+  });
+  const ViewerOutcome outcome = window.Show(path);
+  driver.join();
+  EXPECT_TRUE(said);
+  EXPECT_FALSE(outcome.ok);
+}
+
 }  // namespace
 }  // namespace qd
