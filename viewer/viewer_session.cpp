@@ -123,11 +123,11 @@ void ViewerSession::OnTick() {
 
 // The mask dialog's search form, starting from the first line of the
 // selection; OK with a text searches at once.
-bool ViewerSession::SearchDialog(bool backward) {
+void ViewerSession::SearchDialog(bool backward) {
   const std::string initial = SearchTextFromSelection(text_.SelectedText(kSearchTextMax * 2));
   const MaskResult answer =
       AskMask(settings_, prompts_, MaskKind::ViewerSearch, initial, match_case_);
-  if (!answer.ok || answer.text.empty()) return false;
+  if (!answer.ok || answer.text.empty()) return;
   search_text_ = CutSearchText(answer.text);
   match_case_ = answer.option;
   if (backward) {
@@ -135,7 +135,6 @@ bool ViewerSession::SearchDialog(bool backward) {
   } else {
     SearchForward();
   }
-  return true;
 }
 
 // An empty or inverted range finds nothing (the pane would search backward).
@@ -149,8 +148,8 @@ void ViewerSession::SearchForward() {
     SearchDialog(false);
     return;
   }
-  const std::optional<TextRange> match = text_.Find({text_.Selection().end, -1}, search_text_,
-                                                    match_case_);
+  const std::optional<TextRange> match =
+      text_.Find({text_.Selection().end, -1}, search_text_, match_case_);
   if (match) SelectAndCentre(*match);
 }
 
@@ -180,12 +179,14 @@ void ViewerSession::SelectAndCentre(TextRange match) {
 }
 
 void ViewerSession::LaunchProgram() {
-  const std::string program = BoundOption(settings_, KeySet::Viewer, key_code_, KeyOptionSlot::Option);
+  const std::string program =
+      BoundOption(settings_, KeySet::Viewer, key_code_, KeyOptionSlot::Option);
   if (program.empty()) {
     prompts_.ShowError("オプション未設定");
     return;
   }
-  const std::string text = BoundOption(settings_, KeySet::Viewer, key_code_, KeyOptionSlot::Option2);
+  const std::string text =
+      BoundOption(settings_, KeySet::Viewer, key_code_, KeyOptionSlot::Option2);
   const std::string selection = text_.SelectedText(kSelectedTextMax);
   const int line = text_.LineOf(text_.Selection().start);
   shell_.Open(program, ExpandMacros(ExpandViewerMacros(text, selection, line), path_, fs_));

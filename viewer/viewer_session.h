@@ -33,8 +33,8 @@ struct ViewerSessionPorts {
 
 // What a key-down comes to before the window's own handling.
 enum class ViewerKeyRoute {
-  Consumed,  // the viewer acted on it
-  ToControl, // the text pane takes it as it would (scrolling, the caret)
+  Consumed,   // the viewer acted on it
+  ToControl,  // the text pane takes it as it would (scrolling, the caret)
 };
 
 class ViewerSession {
@@ -61,7 +61,7 @@ class ViewerSession {
 
  private:
   void Close(int result);
-  bool SearchDialog(bool backward);
+  void SearchDialog(bool backward);
   void SearchForward();
   void SearchBackward();
   std::optional<TextRange> FindIn(long from, long to);

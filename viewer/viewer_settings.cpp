@@ -33,8 +33,8 @@ ViewerSettings ReadViewerSettings(SettingsFile& s) {
   v.font_size = size >= kViewerFontSizeMin && size <= kViewerFontSizeMax
                     ? size
                     : pref::kViewFontSize.default_number;
-  v.tab_count = std::clamp<int>(ReadNumber(s, pref::kTabCnt), pref::kTabCnt.lowest,
-                                pref::kTabCnt.highest);
+  v.tab_count =
+      std::clamp<int>(ReadNumber(s, pref::kTabCnt), pref::kTabCnt.lowest, pref::kTabCnt.highest);
   v.search_text = CutSearchText(LatestMask(s, MaskKind::ViewerSearch));
   v.match_case = MaskOption(s, MaskKind::ViewerSearch);
   return v;

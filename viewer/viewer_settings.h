@@ -21,9 +21,9 @@ struct ViewerSettings {
   bool vertical = false;  // EcoVertical: any value but 0 is vertical
   Colour text = 0xFFFFFFFF;
   Colour back = 0;
-  std::string font_name;  // at most 31 bytes, cut on a character boundary
-  int font_size = 10;     // points, kViewerFontSizeMin to kViewerFontSizeMax
-  int tab_count = 4;      // half-width characters a tab stop, 0 to 20
+  std::string font_name;    // at most 31 bytes, cut on a character boundary
+  int font_size = 10;       // points, kViewerFontSizeMin to kViewerFontSizeMax
+  int tab_count = 4;        // half-width characters a tab stop, 0 to 20
   std::string search_text;  // the newest search, at most 127 bytes
   bool match_case = false;
 };

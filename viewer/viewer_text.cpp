@@ -16,7 +16,9 @@ bool IsHidden(unsigned char c) {
   return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
 }
 
-bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; }
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ std::string SearchTextFromSelection(std::string_view selection) {
 }
 
 std::string ExpandViewerMacros(std::string_view text, std::string_view selection, int caret_line) {
-  std::string_view selected = selection.substr(0, cp932::FittingLength(selection, kSelectedTextMax));
+  std::string_view selected =
+      selection.substr(0, cp932::FittingLength(selection, kSelectedTextMax));
   while (!selected.empty() && IsBlank(selected.front())) selected.remove_prefix(1);
   // A trail byte is never blank, so the end can be trimmed byte by byte.
   while (!selected.empty() && IsBlank(selected.back())) selected.remove_suffix(1);

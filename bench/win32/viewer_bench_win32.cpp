@@ -36,7 +36,8 @@ void MakeText(const std::string& path, uint64_t bytes) {
     return;
   }
   const std::string line =
-      "これは表示の速さを測るための日本語のテキストです。ソフト\tthe quick brown fox 0123456789\r\n";
+      "これは表示の速さを測るための日本語のテキストです。ソフト\tthe quick brown fox "
+      "0123456789\r\n";
   std::string block;
   while (block.size() < (1 << 20)) block += line;
   HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
@@ -88,12 +89,7 @@ struct OpenResult {
 class Bench {
  public:
   explicit Bench(const std::string& dir)
-      : settings_(dir + "\\Qd.ini"),
-        window_(settings_, shell_, fs_, [](HWND owner) {
-          auto prompts = std::make_unique<qd::MessageBoxPrompts>();
-          prompts->SetOwner(owner);
-          return std::unique_ptr<qd::PromptPort>(std::move(prompts));
-        }) {
+      : settings_(dir + "\\Qd.ini"), window_(settings_, shell_, fs_, qd::MessageBoxPromptsOver) {
     settings_.WriteInt("KeyView", "78", 2);  // N: the next file
   }
 
@@ -166,8 +162,8 @@ DWORD CALLBACK Feed(DWORD_PTR cookie, LPBYTE buffer, LONG wanted, LONG* given) {
 // The control's own stream-in of the first `bytes` of the file, in one call.
 double Floor(const std::string& path, uint64_t bytes) {
   std::string text(bytes, '\0');
-  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0,
-                         nullptr);
+  HANDLE h =
+      CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
   DWORD got = 0;
   ReadFile(h, text.data(), static_cast<DWORD>(bytes), &got, nullptr);
   CloseHandle(h);
@@ -197,7 +193,9 @@ int main(int argc, char** argv) {
     uint64_t bytes;
   } sizes[] = {{"1 MB", 1ull << 20}, {"10 MB", 10ull << 20}, {"200 MB", 200ull << 20}};
   Bench bench(dir);
-  std::printf("| file | first screen | answer while loading (worst) | loaded | the control's own stream-in (floor) | what the title says |\n");
+  std::printf(
+      "| file | first screen | answer while loading (worst) | loaded | the control's own stream-in "
+      "(floor) | what the title says |\n");
   std::printf("|---|---|---|---|---|---|\n");
   for (const Size& s : sizes) {
     const std::string path = dir + "\\text-" + std::to_string(s.bytes >> 20) + "MB.txt";
@@ -216,7 +214,9 @@ int main(int argc, char** argv) {
   std::vector<double> steps;
   for (int i = 0; i < 5; ++i) steps.push_back(bench.Step(i % 2 ? b : a, i % 2 ? a : b));
   std::sort(steps.begin(), steps.end());
-  std::printf("\nNext file, 1 MB to 1 MB: median %.0f ms, slowest %.0f ms of %zu steps (goal: under 300 ms)\n",
-              steps[steps.size() / 2], steps.back(), steps.size());
+  std::printf(
+      "\nNext file, 1 MB to 1 MB: median %.0f ms, slowest %.0f ms of %zu steps (goal: under 300 "
+      "ms)\n",
+      steps[steps.size() / 2], steps.back(), steps.size());
   return 0;
 }

@@ -13,7 +13,8 @@ bool IsSeparator(char c) { return c == '\\' || c == '/'; }
 PathParts SplitPath(std::string_view path) {
   PathParts parts;
   std::size_t at = 0;
-  if (path.size() >= 2 && path[1] == ':' && !cp932::IsLeadByte(static_cast<unsigned char>(path[0]))) {
+  if (path.size() >= 2 && path[1] == ':' &&
+      !cp932::IsLeadByte(static_cast<unsigned char>(path[0]))) {
     parts.drive = std::string(path.substr(0, 2));
     at = 2;
   }

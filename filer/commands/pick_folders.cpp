@@ -17,7 +17,8 @@ std::string_view Label(bool jump, bool send) {
 bool Commands::BeginPickFolder(FolderUse use) {
   if (!view_.StartTemporaryMove()) return false;
   if (use != FolderUse::Jump) view_.SetSendFlag(use == FolderUse::Send);
-  view_.SetSearchLineField(SearchField::Mode, Label(use == FolderUse::Jump, use == FolderUse::Send));
+  view_.SetSearchLineField(SearchField::Mode,
+                           Label(use == FolderUse::Jump, use == FolderUse::Send));
   return true;
 }
 

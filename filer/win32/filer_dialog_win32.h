@@ -76,11 +76,7 @@ class FilerDialog : public FramePort {
   MessageBoxPrompts prompts_;
   MessagePumpProgress walk_progress_;
   Win32Shell shell_;
-  Win32ViewerWindow viewer_{settings_, shell_, fs_, [](HWND owner) {
-    auto prompts = std::make_unique<MessageBoxPrompts>();
-    prompts->SetOwner(owner);
-    return std::unique_ptr<PromptPort>(std::move(prompts));
-  }};
+  Win32ViewerWindow viewer_{settings_, shell_, fs_, MessageBoxPromptsOver};
   std::unique_ptr<FilerController> filer_;
   UniqueFont font_;
   UniqueMenu detached_menu_;

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <memory>
+
 #include "filer/ports/prompt_port.h"
 
 namespace qd {
@@ -21,5 +23,12 @@ class MessageBoxPrompts : public PromptPort {
  private:
   HWND owner_ = nullptr;
 };
+
+// Boxes and dialogs over `owner`: what the viewer's window is given.
+inline std::unique_ptr<PromptPort> MessageBoxPromptsOver(HWND owner) {
+  auto prompts = std::make_unique<MessageBoxPrompts>();
+  prompts->SetOwner(owner);
+  return prompts;
+}
 
 }  // namespace qd

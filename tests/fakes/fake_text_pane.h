@@ -50,7 +50,8 @@ class FakeTextPane : public TextPanePort {
     }
     return text;
   }
-  std::optional<TextRange> Find(TextRange within, std::string_view needle, bool match_case) override {
+  std::optional<TextRange> Find(TextRange within, std::string_view needle,
+                                bool match_case) override {
     const long size = static_cast<long>(chars_.size());
     const long end = within.end < 0 || within.end > size ? size : within.end;
     std::vector<std::string> wanted;

@@ -52,13 +52,13 @@ class ViewerSessionTest : public ::testing::Test {
 // untouched, then the viewer's bindings (with their close option), Esc,
 // the filer's bindings, Enter; anything else goes to the pane.
 TEST_F(ViewerSessionTest, TheKeyFilterDecidesInItsOrder) {
-  BindView(78, ViewCmdNextFile);                    // N
-  BindView(1078, ViewCmdNextFile, true);            // Shift+N, closing
-  BindView(65, ViewCmdSelectAll);                   // A
-  BindView(88, ViewCmdNone, true);                  // X: 機能無し, closing
-  BindView(33, ViewCmdSelectAll);                   // Page Up: never asked
-  BindView(2036, ViewCmdSelectAll);                 // Ctrl+Home: never asked
-  BindView(4036, ViewCmdNextFile);                  // Alt+Home: asked
+  BindView(78, ViewCmdNextFile);                          // N
+  BindView(1078, ViewCmdNextFile, true);                  // Shift+N, closing
+  BindView(65, ViewCmdSelectAll);                         // A
+  BindView(88, ViewCmdNone, true);                        // X: 機能無し, closing
+  BindView(33, ViewCmdSelectAll);                         // Page Up: never asked
+  BindView(2036, ViewCmdSelectAll);                       // Ctrl+Home: never asked
+  BindView(4036, ViewCmdNextFile);                        // Alt+Home: asked
   settings.WriteInt("Key", "46", CmdDeleteToRecycleBin);  // Delete
   settings.WriteInt("Key", "13", CmdRefresh);
   settings.WriteInt("Key", "27", CmdRefresh);
@@ -78,12 +78,14 @@ TEST_F(ViewerSessionTest, TheKeyFilterDecidesInItsOrder) {
       {"Alt+Home", 36, false, false, true, ViewerKeyRoute::Consumed, ViewerEnd::Ok, 2},
       {"N: next file", 78, false, false, false, ViewerKeyRoute::Consumed, ViewerEnd::Ok, 2},
       {"Shift+N: closing", 78, true, false, false, ViewerKeyRoute::Consumed, ViewerEnd::Cancel, 2},
-      {"X: nothing, closing", 88, false, false, false, ViewerKeyRoute::Consumed, ViewerEnd::Cancel, 0},
+      {"X: nothing, closing", 88, false, false, false, ViewerKeyRoute::Consumed, ViewerEnd::Cancel,
+       0},
       {"A: the viewer's", 65, false, false, false, ViewerKeyRoute::Consumed, ViewerEnd::Open, 0},
       {"Delete: the filer's", 46, false, false, false, ViewerKeyRoute::Consumed, ViewerEnd::Ok, 46},
       {"Enter", 13, false, false, false, ViewerKeyRoute::Consumed, ViewerEnd::Ok, 13},
       {"Shift+Enter", 13, true, false, false, ViewerKeyRoute::Consumed, ViewerEnd::Ok, 13},
-      {"Esc, bound in the filer", 27, false, false, false, ViewerKeyRoute::Consumed, ViewerEnd::Cancel, 0},
+      {"Esc, bound in the filer", 27, false, false, false, ViewerKeyRoute::Consumed,
+       ViewerEnd::Cancel, 0},
       {"Q: unbound", 81, false, false, false, ViewerKeyRoute::ToControl, ViewerEnd::Open, 0},
   };
   for (const auto& c : cases) {

@@ -24,7 +24,8 @@ TEST(SearchText, IsCutOnACharacterAndTakesOneLine) {
   const std::string ascii(126, 'a');
   EXPECT_EQ(CutSearchText(ascii + "表"), ascii);  // 表 would end at byte 128
   EXPECT_EQ(CutSearchText(ascii + "b表"), ascii + "b");
-  EXPECT_EQ(CutSearchText(std::string(63, 'x') + std::string(40, 'y')), std::string(63, 'x') + std::string(40, 'y'));
+  EXPECT_EQ(CutSearchText(std::string(63, 'x') + std::string(40, 'y')),
+            std::string(63, 'x') + std::string(40, 'y'));
   std::string japanese;
   for (int i = 0; i < 70; ++i) japanese += "ソ";
   EXPECT_EQ(CutSearchText(japanese).size(), 126u);

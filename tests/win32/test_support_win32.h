@@ -45,4 +45,16 @@ bool WaitFor(F done, DWORD ms = 5000) {
   return true;
 }
 
+// The same from a thread that drives another thread's windows and has
+// none of its own to pump: it only sleeps between looks.
+template <typename F>
+bool PollFor(F done, DWORD ms = 10000) {
+  const DWORD start = GetTickCount();
+  while (!done()) {
+    if (GetTickCount() - start > ms) return false;
+    Sleep(10);
+  }
+  return true;
+}
+
 }  // namespace qd::test

@@ -18,7 +18,7 @@ struct TextLook {
   std::string_view face;  // at most 31 bytes
   int font_size = 10;     // points
   Colour text = 0, back = 0;
-  int tab_count = 4;      // half-width characters a tab stop
+  int tab_count = 4;  // half-width characters a tab stop
 };
 
 class RichEditPane : public TextPanePort {

@@ -35,7 +35,9 @@ class ViewerDialog final : public ViewerFramePort {
 
   ViewerOutcome Run(HWND owner);
 
-  void SetTitle(std::string_view title) override { SetWindowTextA(hwnd_, std::string(title).c_str()); }
+  void SetTitle(std::string_view title) override {
+    SetWindowTextA(hwnd_, std::string(title).c_str());
+  }
   void ToggleMaximised() override { ShowWindow(hwnd_, IsZoomed(hwnd_) ? SW_RESTORE : SW_MAXIMIZE); }
 
  private:
@@ -238,7 +240,7 @@ void ViewerDialog::SaveState() {
   KillTimer(hwnd_, kTitleTimer);
   RECT r{};
   GetWindowRect(hwnd_, &r);
-  const WindowShow show = IsIconic(hwnd_)  ? WindowShow::Minimised
+  const WindowShow show = IsIconic(hwnd_)   ? WindowShow::Minimised
                           : IsZoomed(hwnd_) ? WindowShow::Maximised
                                             : WindowShow::Normal;
   WriteViewerState(settings_, session_->vertical(), show, {r.left, r.top, r.right, r.bottom});

@@ -37,8 +37,9 @@ TEST_F(LaunchTest, SendHandsEverySelectedItemOnceAsABlankAndItsShortPath) {
   list.Select({1, 2, 3});
   fs.without_short_form = {"C:\\work\\a b.txt"};
   Press(117);
-  EXPECT_EQ(shell.opened, (Strings{std::string(kProgram) +
-                                   " | ~C:\\work\\十申 \"C:\\work\\a b.txt\" ~C:\\work\\ソフト.txt"}));
+  EXPECT_EQ(shell.opened,
+            (Strings{std::string(kProgram) +
+                     " | ~C:\\work\\十申 \"C:\\work\\a b.txt\" ~C:\\work\\ソフト.txt"}));
   // Nothing selected: the program starts without parameters.
   shell.opened.clear();
   list.Select({});
@@ -50,8 +51,9 @@ TEST_F(LaunchTest, LaunchStartsOncePerItemWithTheTemplateExpanded) {
   Make();
   list.Select({2, 3});
   Press(118);
-  EXPECT_EQ(shell.opened, (Strings{std::string(kProgram) + " |/a \"C:\\work\\a b.txt\" a b.txt %",
-                                   std::string(kProgram) + " |/a \"C:\\work\\ソフト.txt\" ソフト.txt %"}));
+  EXPECT_EQ(shell.opened,
+            (Strings{std::string(kProgram) + " |/a \"C:\\work\\a b.txt\" a b.txt %",
+                     std::string(kProgram) + " |/a \"C:\\work\\ソフト.txt\" ソフト.txt %"}));
   // From the menu the options are the last key's.
   shell.opened.clear();
   list.Select({1});

@@ -47,9 +47,8 @@ TEST(ExpandMacros, AnythingElseAfterAPercentIsDroppedWithIt) {
     const char* text;
     const char* expanded;
   } cases[] = {
-      {"%P", ""},       {"%x%y", ""},          {"%%p", "%p"},      {"100%", "100"},
-      {"%", ""},        {"", ""},              {"a%表b", "ab"},    {"%ソ%ソ", ""},
-      {"表%p示", "表C:\\a示"}, {"%%%", "%"},
+      {"%P", ""}, {"%x%y", ""},    {"%%p", "%p"},  {"100%", "100"},         {"%", ""},
+      {"", ""},   {"a%表b", "ab"}, {"%ソ%ソ", ""}, {"表%p示", "表C:\\a示"}, {"%%%", "%"},
   };
   for (const auto& c : cases) EXPECT_EQ(ExpandMacros(c.text, "C:\\a", fs), c.expanded) << c.text;
 }

@@ -23,8 +23,8 @@ class PickFoldersTest : public test::FilerFixture {
   static constexpr const char* kCommands = "C:\\ツール\\十申";
   void SetUp() override {
     fs.current = "C:\\work";
-    for (const char* f : {"C:\\work", "C:\\work\\十申", "C:\\ツール\\十申", "C:\\ツール\\十申\\more",
-                          "C:\\jump", "C:\\other"}) {
+    for (const char* f : {"C:\\work", "C:\\work\\十申", "C:\\ツール\\十申",
+                          "C:\\ツール\\十申\\more", "C:\\jump", "C:\\other"}) {
       MakeFolder(f);
     }
     AddFile("C:\\work", "a.txt");
@@ -125,9 +125,8 @@ TEST_F(PickFoldersTest, LaunchAndJumpOpenWithTheSendFlagOfTheLastFolderCommand) 
   w.OnCommand(CmdSend);  // back: only the flag stays
   w.OnCommand(CmdJump);
   Open("x.lnk");
-  EXPECT_EQ(shell.opened,
-            (Strings{"C:\\jump\\x.lnk", std::string(kCommands) + "\\tool.exe",
-                     "C:\\jump\\x.lnk | ~C:\\work\\a.txt"}));
+  EXPECT_EQ(shell.opened, (Strings{"C:\\jump\\x.lnk", std::string(kCommands) + "\\tool.exe",
+                                   "C:\\jump\\x.lnk | ~C:\\work\\a.txt"}));
   EXPECT_EQ(fs.current, "C:\\work");
 }
 

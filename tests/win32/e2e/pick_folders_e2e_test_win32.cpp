@@ -40,8 +40,10 @@ class PickFoldersE2e : public ::testing::Test {
     const struct {
       UINT vk;
       CommandId command;
-    } keys[] = {{VK_F2, CmdSelectAll},      {VK_F4, CmdSend},
-                {VK_F5, CmdJump},           {VK_F6, CmdShortcutToJump},
+    } keys[] = {{VK_F2, CmdSelectAll},
+                {VK_F4, CmdSend},
+                {VK_F5, CmdJump},
+                {VK_F6, CmdShortcutToJump},
                 {VK_F7, CmdShortcutToCommand}};
     for (const auto& k : keys) ini.WriteInt("Key", std::to_string(k.vk), k.command);
   }

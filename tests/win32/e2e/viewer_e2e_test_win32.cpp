@@ -59,8 +59,9 @@ TEST(QdViewer, ReadsAFileStepsToTheNextAndBackAndHandsAFilerKeyBack) {
   qd.PostKey(VK_F3);
   HWND first = WaitForViewer(qd, work.File("一.txt"));
   ASSERT_NE(first, nullptr);
-  EXPECT_TRUE(test::WaitFor([&] { return WindowTitle(first) == " " + work.File("一.txt") + "　[   1/   3]"; }))
-      << WindowTitle(first);
+  EXPECT_TRUE(test::WaitFor([&] {
+    return WindowTitle(first) == " " + work.File("一.txt") + "　[   1/   3]";
+  })) << WindowTitle(first);
   EXPECT_FALSE(IsWindowEnabled(main));  // modal over the filer
 
   PressIn(first, 'N');

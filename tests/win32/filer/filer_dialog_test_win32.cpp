@@ -531,10 +531,18 @@ TEST_F(NavigationDialogTest, TabsOpenAndSwitchInTheRealStrip) {
   SelectOnly(RowOf("/表示"));
   keybd_event(VK_SHIFT, 0, 0, 0);
   SetForegroundWindow(d.hwnd());
-  PumpDialog(d, 50);
+  // The key reaches the thread's key state when its input is handled: on a
+  // loaded machine that takes more than a moment.
+  const auto shift_is = [&](bool down) {
+    return test::WaitFor([&] {
+      PumpDialog(d, 5);
+      return (GetKeyState(VK_SHIFT) < 0) == down;
+    });
+  };
+  ASSERT_TRUE(shift_is(true));
   d.filer().OpenItem();  // Shift held: a new tab, not selected
   keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
-  PumpDialog(d, 50);
+  ASSERT_TRUE(shift_is(false));
   HWND strip = Pane(IDC_TAB_STRIP);
   ASSERT_EQ(TabCtrl_GetItemCount(strip), 2);
   EXPECT_EQ(TabCtrl_GetCurSel(strip), 0);

@@ -36,8 +36,8 @@ class RichEditSandbox : public test::TextPaneSandbox {
   RichEditSandbox() {
     LoadRichEdit();
     window_ = CreateWindowExA(0, "RichEdit20A", "",
-                              WS_POPUP | ES_MULTILINE | ES_READONLY | ES_NOHIDESEL | WS_VSCROLL,
-                              0, 0, 300, 200, nullptr, nullptr, nullptr, nullptr);
+                              WS_POPUP | ES_MULTILINE | ES_READONLY | ES_NOHIDESEL | WS_VSCROLL, 0,
+                              0, 300, 200, nullptr, nullptr, nullptr, nullptr);
     pane_.Attach(window_);
   }
   ~RichEditSandbox() override { DestroyWindow(window_); }
@@ -75,17 +75,6 @@ BOOL CALLBACK FindTitled(HWND w, LPARAM lp) {
   return search->found ? FALSE : TRUE;
 }
 
-// Polls from the driving thread (the viewer's own thread keeps its loop).
-template <typename F>
-bool Await(F done, DWORD ms = 10000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > ms) return false;
-    Sleep(10);
-  }
-  return true;
-}
-
 class ViewerWindowTest : public ::testing::Test {
  protected:
   void SetUp() override { LoadRichEdit(); }
@@ -97,17 +86,14 @@ class ViewerWindowTest : public ::testing::Test {
   }
   // Shows the viewer on `path`; `drive` runs on a second thread with the
   // viewer's window once it is shown, and must make it close.
-  ViewerOutcome Run(const std::string& path, const std::function<void(HWND viewer, HWND text)>& drive) {
-    Win32ViewerWindow window(settings, shell, fs, [](HWND owner) {
-      auto prompts = std::make_unique<MessageBoxPrompts>();
-      prompts->SetOwner(owner);
-      return std::unique_ptr<PromptPort>(std::move(prompts));
-    });
+  ViewerOutcome Run(const std::string& path,
+                    const std::function<void(HWND viewer, HWND text)>& drive) {
+    Win32ViewerWindow window(settings, shell, fs, MessageBoxPromptsOver);
     const DWORD thread = GetCurrentThreadId();
     std::atomic<bool> found{true};
     std::thread driver([&] {
       HWND viewer = nullptr;
-      found = Await([&] {
+      found = test::PollFor([&] {
         WindowSearch find{" " + path};
         EnumThreadWindows(thread, FindTitled, reinterpret_cast<LPARAM>(&find));
         viewer = find.found;
@@ -126,14 +112,19 @@ class ViewerWindowTest : public ::testing::Test {
   }
   // Loaded to its end: the title has no note any more.
   static bool Loaded(HWND viewer) {
-    return Await([&] { return TitleOf(viewer).find("（") == std::string::npos && TitleOf(viewer).find("[") != std::string::npos; });
+    return test::PollFor([&] {
+      return TitleOf(viewer).find("（") == std::string::npos &&
+             TitleOf(viewer).find("[") != std::string::npos;
+    });
   }
   static std::string AllText(HWND text) {
     GETTEXTLENGTHEX length{GTL_NUMCHARS, CP_ACP};
-    const LRESULT chars = SendMessageA(text, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
+    const LRESULT chars =
+        SendMessageA(text, EM_GETTEXTLENGTHEX, reinterpret_cast<WPARAM>(&length), 0);
     std::string bytes(static_cast<std::size_t>(chars) * 2 + 1, '\0');
     TEXTRANGEA range{{0, static_cast<LONG>(chars)}, bytes.data()};
-    bytes.resize(static_cast<std::size_t>(SendMessageA(text, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))));
+    bytes.resize(static_cast<std::size_t>(
+        SendMessageA(text, EM_GETTEXTRANGE, 0, reinterpret_cast<LPARAM>(&range))));
     return bytes;
   }
 
@@ -151,11 +142,11 @@ TEST_F(ViewerWindowTest, TheTitleReadsTheLineAndTheCountAndTheGeometryIsSaved) {
   lines.pop_back();
   const std::string path = WriteText("説明.txt", lines);
   const ViewerOutcome outcome = Run(path, [&](HWND viewer, HWND text) {
-    EXPECT_TRUE(Await([&] { return TitleOf(viewer) == " " + path + "　[   1/ 120]"; }))
+    EXPECT_TRUE(test::PollFor([&] { return TitleOf(viewer) == " " + path + "　[   1/ 120]"; }))
         << TitleOf(viewer);
     Key(text, VK_DOWN);
     Key(text, VK_DOWN);
-    EXPECT_TRUE(Await([&] { return TitleOf(viewer) == " " + path + "　[   3/ 120]"; }))
+    EXPECT_TRUE(test::PollFor([&] { return TitleOf(viewer) == " " + path + "　[   3/ 120]"; }))
         << TitleOf(viewer);
     // The text fills the client area; the selection shows without the focus.
     RECT client{}, pane{};
@@ -191,7 +182,8 @@ TEST_F(ViewerWindowTest, ALargeFileIsShownWholeWithItsTabStops) {
               static_cast<LRESULT>(bytes.size()));
     EXPECT_EQ(AllText(text).substr(AllText(text).size() - 7), "THE END");
     // The last line has the tab stops: (i + 1) x 8 x w + w, w = 120 twips.
-    const LRESULT last = SendMessageA(text, EM_LINEINDEX, SendMessageA(text, EM_GETLINECOUNT, 0, 0) - 1, 0);
+    const LRESULT last =
+        SendMessageA(text, EM_LINEINDEX, SendMessageA(text, EM_GETLINECOUNT, 0, 0) - 1, 0);
     CHARRANGE at{static_cast<LONG>(last), static_cast<LONG>(last)};
     SendMessageA(text, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&at));
     PARAFORMAT2 pf{};
@@ -212,15 +204,19 @@ TEST_F(ViewerWindowTest, NulBytesAndCharactersAcrossPiecesShowRight) {
   const std::string filler(kViewerFirstPiece - 1 - 4100, 'b');
   const std::string bytes =
       std::string(4095, 'a') + "表" + std::string("\0\x01", 2) + "x" + filler + "ソ" + "end";
-  const std::string expected = std::string(4095, 'a') + "表" + "\xA5\xA5" + "x" + filler + "ソ" + "end";
+  const std::string expected =
+      std::string(4095, 'a') + "表" + "\xA5\xA5" + "x" + filler + "ソ" + "end";
   const std::string path = WriteText("zero.txt", bytes);
   Run(path, [&](HWND viewer, HWND text) {
     EXPECT_TRUE(Loaded(viewer));
     const std::string shown = AllText(text);
     EXPECT_EQ(shown.size(), expected.size());
-    const auto at = std::mismatch(shown.begin(), shown.end(), expected.begin(), expected.end()).first - shown.begin();
+    const auto at =
+        std::mismatch(shown.begin(), shown.end(), expected.begin(), expected.end()).first -
+        shown.begin();
     std::string around;
-    for (auto i = at; i < at + 8 && i < static_cast<long>(shown.size()); ++i) around += std::to_string(static_cast<unsigned char>(shown[i])) + " ";
+    for (auto i = at; i < at + 8 && i < static_cast<long>(shown.size()); ++i)
+      around += std::to_string(static_cast<unsigned char>(shown[i])) + " ";
     EXPECT_TRUE(shown == expected) << "the text differs from byte " << at << ": " << around;
     Key(text, VK_ESCAPE);
   });
@@ -237,7 +233,7 @@ TEST_F(ViewerWindowTest, ASearchMovesTheSelectionAndACloseOptionCloses) {
   const std::string path = WriteText("hay.txt", "hay hay\r\nmore hay needle hay\r\n");
   const ViewerOutcome outcome = Run(path, [&](HWND, HWND text) {
     Key(text, VK_F3);
-    EXPECT_TRUE(Await([&] {
+    EXPECT_TRUE(test::PollFor([&] {
       CHARRANGE r{};
       SendMessageA(text, EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&r));
       return r.cpMin == 17 && r.cpMax == 23;
@@ -255,7 +251,8 @@ TEST_F(ViewerWindowTest, AFilerKeyOrEnterIsHandedBackAndTheDirectionKept) {
   const std::string path = WriteText("a.txt", "text");
   ViewerOutcome outcome = Run(path, [&](HWND, HWND text) {
     Key(text, 'V');
-    EXPECT_TRUE(Await([&] { return (SendMessageA(text, EM_GETOPTIONS, 0, 0) & ECO_VERTICAL) != 0; }));
+    EXPECT_TRUE(test::PollFor(
+        [&] { return (SendMessageA(text, EM_GETOPTIONS, 0, 0) & ECO_VERTICAL) != 0; }));
     Key(text, VK_DELETE);
   });
   EXPECT_TRUE(outcome.ok);
@@ -287,16 +284,12 @@ BOOL CALLBACK FindBox(HWND w, LPARAM lp) {
 // ends as cancelled.
 TEST_F(ViewerWindowTest, AFileThatCannotBeOpenedIsSaidAndNothingIsShown) {
   const std::string path = folder.File("無い.txt");
-  Win32ViewerWindow window(settings, shell, fs, [](HWND owner) {
-    auto prompts = std::make_unique<MessageBoxPrompts>();
-    prompts->SetOwner(owner);
-    return std::unique_ptr<PromptPort>(std::move(prompts));
-  });
+  Win32ViewerWindow window(settings, shell, fs, MessageBoxPromptsOver);
   const DWORD thread = GetCurrentThreadId();
   std::atomic<bool> said{false};
   std::thread driver([&] {
     BoxSearch search{"ファイルオープンエラー！？\n" + path};
-    said = Await([&] {
+    said = test::PollFor([&] {
       EnumThreadWindows(thread, FindBox, reinterpret_cast<LPARAM>(&search));
       return search.box != nullptr;
     });
