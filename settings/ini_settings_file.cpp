@@ -163,7 +163,7 @@ bool IniSettingsFile::WriteSection(std::string_view section, const SettingsSecti
   }
   std::vector<std::string> lines = LoadLines(path_);
   std::vector<std::string> body;
-  for (const SettingsEntry& e : entries) body.push_back(e.key + "=" + e.value);
+  for (const SettingsEntry& e : entries) body.push_back(e.key + "=" + StoredValue(e.value));
   std::size_t header = FindSection(lines, section);
   if (header == lines.size()) {
     if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();
@@ -187,7 +187,7 @@ bool IniSettingsFile::WriteString(std::string_view section, std::string_view key
                                   std::string_view value) {
   if (!StorableText(section) || !StorableText(key) || !StorableText(value)) return false;
   std::vector<std::string> lines = LoadLines(path_);
-  const std::string line = std::string(key) + "=" + std::string(value);
+  const std::string line = std::string(key) + "=" + StoredValue(value);
   const std::size_t header = FindSection(lines, section);
   if (header == lines.size()) {
     if (!lines.empty() && !Trim(lines.back()).empty()) lines.emplace_back();

@@ -48,6 +48,11 @@ std::string_view WithoutQuotes(std::string_view value) {
   return value;
 }
 
+std::string StoredValue(std::string_view value) {
+  if (WithoutQuotes(TrimBlanks(value)) == value) return std::string(value);
+  return "\"" + std::string(value) + "\"";
+}
+
 std::optional<SettingsEntry> ParseEntryLine(std::string_view line) {
   const std::size_t eq = line.find('=');
   if (eq == std::string_view::npos) return std::nullopt;

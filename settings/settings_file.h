@@ -66,6 +66,11 @@ bool StorableText(std::string_view text);
 // '') around it dropped.
 std::string_view WithoutQuotes(std::string_view value);
 
+// A value as the stores write it, so that a read gives it back byte for
+// byte: one whose reading would lose blanks at its ends or a pair of quotes
+// around it is put between double quotes, which the read takes away.
+std::string StoredValue(std::string_view value);
+
 // An entry line "name=value" as the reads take it: blanks around name and
 // value dropped, then one pair of matching quotes around the value; nullopt
 // for a line without "=".

@@ -70,7 +70,7 @@ bool ProfileSettingsFile::WriteString(std::string_view section, std::string_view
                                       std::string_view value) {
   if (!StorableText(section) || !StorableText(key) || !StorableText(value)) return false;
   return WritePrivateProfileStringA(std::string(section).c_str(), std::string(key).c_str(),
-                                    std::string(value).c_str(), path_.c_str()) != FALSE;
+                                    StoredValue(value).c_str(), path_.c_str()) != FALSE;
 }
 
 bool ProfileSettingsFile::WriteSection(std::string_view section, const SettingsSection& entries) {
@@ -80,7 +80,7 @@ bool ProfileSettingsFile::WriteSection(std::string_view section, const SettingsS
     if (!StorableText(e.key) || !StorableText(e.value)) return false;
     block += e.key;
     block += '=';
-    block += e.value;
+    block += StoredValue(e.value);
     block += '\0';
   }
   block += '\0';

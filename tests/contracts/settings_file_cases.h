@@ -103,4 +103,23 @@ inline void ExpectSectionsWrittenWhole(SettingsFile& store,
   EXPECT_EQ(store.ReadSection("Tab"), tabs);
 }
 
+// A value written reads back as it was, by one key and in a whole section:
+// quotes around it (a template quoted for paths with blanks) and blanks at
+// its ends are kept. What a hand-edited file holds keeps its reading.
+inline void ExpectValuesReadBackAsWritten(SettingsFile& store,
+                                          const std::function<void(const std::string&)>& write) {
+  const std::string values[] = {"\"%p\"", " lead", "trail ", "'x'", "\"", "\"\"", "a \"b\"",
+                                "\"a\" b", "  ", "\"表示\"", "ソ ", "plain"};
+  SettingsSection section;
+  for (const std::string& v : values) {
+    EXPECT_TRUE(store.WriteString("KeyOption", "2069-1", v)) << v;
+    EXPECT_EQ(store.ReadString("KeyOption", "2069-1", "def"), v) << v;
+    section.push_back({"k" + std::to_string(section.size()), v});
+  }
+  EXPECT_TRUE(store.WriteSection("Whole", section));
+  EXPECT_EQ(store.ReadSection("Whole"), section);
+  write("[KeyOption]\r\n2069-1=\"%p\"\r\n");
+  EXPECT_EQ(store.ReadString("KeyOption", "2069-1", "def"), "%p");
+}
+
 }  // namespace qd::test

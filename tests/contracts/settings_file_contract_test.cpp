@@ -30,5 +30,10 @@ TEST_F(IniFileContractTest, SectionsAreWrittenWholeAndLineBreaksRefused) {
       [&] { return TempDir::Read(path); });
 }
 
+TEST_F(IniFileContractTest, ValuesReadBackAsWritten) {
+  test::ExpectValuesReadBackAsWritten(
+      ini, [&](const std::string& bytes) { TempDir::Write(path, bytes); });
+}
+
 }  // namespace
 }  // namespace qd

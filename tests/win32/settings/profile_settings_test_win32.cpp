@@ -80,5 +80,10 @@ TEST_F(ProfileTest, SectionsAreWrittenWholeAndLineBreaksRefused) {
       [&] { return test::ReadFileBytes(path); });
 }
 
+TEST_F(ProfileTest, ValuesReadBackAsWritten) {
+  test::ExpectValuesReadBackAsWritten(
+      profile, [&](const std::string& bytes) { test::WriteFileBytes(path, bytes); });
+}
+
 }  // namespace
 }  // namespace qd
