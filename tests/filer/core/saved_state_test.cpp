@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "settings/command_table.h"
+#include "tests/fakes/failing_settings.h"
 #include "tests/fakes/filer_fixture.h"
 
 namespace qd {
@@ -160,47 +161,13 @@ TEST_F(SavedStateTest, TheMenuHiddenAtExitIsHiddenAtTheNextStart) {
   EXPECT_EQ(frame.menu_calls, (std::vector<bool>{false}));
 }
 
-// A store that stops writing after some writes: a crash or a full disk in
-// the middle of the exit.
-class FailingSettings : public SettingsFile {
- public:
-  explicit FailingSettings(SettingsFile& inner) : inner_(inner) {}
-  void FailAfter(int writes) { left_ = writes; }
-  int32_t ReadInt(std::string_view s, std::string_view k, int32_t d) override {
-    return inner_.ReadInt(s, k, d);
-  }
-  std::string ReadString(std::string_view s, std::string_view k, std::string_view d) override {
-    return inner_.ReadString(s, k, d);
-  }
-  SettingsSection ReadSection(std::string_view s) override { return inner_.ReadSection(s); }
-  bool WriteInt(std::string_view s, std::string_view k, int32_t v) override {
-    return left_-- > 0 && inner_.WriteInt(s, k, v);
-  }
-  bool WriteString(std::string_view s, std::string_view k, std::string_view v) override {
-    return left_-- > 0 && inner_.WriteString(s, k, v);
-  }
-  bool WriteSection(std::string_view s, const SettingsSection& entries) override {
-    return left_-- > 0 && inner_.WriteSection(s, entries);
-  }
-  void DeleteSection(std::string_view s) override {
-    if (left_-- > 0) inner_.DeleteSection(s);
-  }
-  void DeleteKey(std::string_view s, std::string_view k) override {
-    if (left_-- > 0) inner_.DeleteKey(s, k);
-  }
-
- private:
-  SettingsFile& inner_;
-  int left_ = 1 << 30;
-};
-
 TEST_F(SavedStateTest, AnExitThatFailsHalfwayLeavesTheEarlierTabsReadable) {
   const std::string before =
       "[Tab]\r\nCurSel=0\r\nDIR0=C:\\P\r\nDIR1=C:\\Q\r\nDIR2=C:\\R\r\n"
       "[History]\r\npath0=C:\\P\r\npath1=C:\\Q\r\n";
   for (int writes = 0; writes < 30; ++writes) {
     test::TempDir::Write(settings.path(), before);
-    FailingSettings failing(settings);
+    test::FailingSettings failing(settings);
     tabs = test::FakeTabStrip{};
     history.items.clear();
     FilerController w(FilerPorts{failing, frame, prompts, list, message, search, history, fs, keys, tabs, shell},
