@@ -1,0 +1,52 @@
+// QdKey's window: the bindings of one key set in a list, with 変更, 追加,
+// 削除 and 更新; OK writes the set, both OK and Cancel keep the window's
+// place and columns.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "common/win32/modal_dialog_win32.h"
+#include "keytool/key_list.h"
+#include "settings/settings_file.h"
+
+namespace qd {
+
+class KeyListWindow : public ModalDialog {
+ public:
+  KeyListWindow(SettingsFile& settings, KeySet set, std::string program_folder)
+      : settings_(settings), set_(set), program_folder_(std::move(program_folder)) {}
+
+  // The window's title for a set: how a second start finds the first.
+  static std::string TitleOf(KeySet set);
+
+ protected:
+  bool OnInit() override;
+  bool OnCommand(int id, int notification) override;
+  bool OnOk() override;
+  bool OnCancel() override;
+  INT_PTR OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+
+ private:
+  HWND List() const { return GetDlgItem(hwnd(), IDC_LIST); }
+  void ShowRows(int selected);
+  int SelectedRow() const;
+  void Add();
+  void Change();
+  void Delete();
+  // Puts the edited row in; false when the user keeps the row it replaces
+  // and edits again.
+  bool Write();
+  void SaveWindowState();
+  void Layout();
+
+  static constexpr int IDC_LIST = 1000;
+  SettingsFile& settings_;
+  KeySet set_;
+  std::string program_folder_;
+  std::vector<KeyRow> rows_;
+};
+
+}  // namespace qd
