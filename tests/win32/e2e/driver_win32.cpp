@@ -22,6 +22,8 @@ std::string WinePath(const std::string& unix_path) {
 
 std::string BuiltQdExe() { return WinePath(QD_EXE_UNIX_PATH); }
 
+std::string BuiltQdKeyExe() { return WinePath(QD_KEY_EXE_UNIX_PATH); }
+
 std::string BuiltRecorderExe() { return WinePath(QD_RECORDER_UNIX_PATH); }
 
 std::vector<Recorded> ReadRecorded(const std::string& exe) {
@@ -190,6 +192,22 @@ QdProcess::QdProcess(const std::string& folder, const std::string& args,
   if (GetFileAttributesA(exe.c_str()) == INVALID_FILE_ATTRIBUTES) {
     CopyFileA(BuiltQdExe().c_str(), exe.c_str(), FALSE);
   }
+  Start(exe, args, current_dir);
+}
+
+QdProcess QdProcess::Program(const std::string& built_exe, const std::string& folder,
+                             const std::string& args) {
+  const std::string exe = folder + "\\" + built_exe.substr(built_exe.find_last_of('\\') + 1);
+  if (GetFileAttributesA(exe.c_str()) == INVALID_FILE_ATTRIBUTES) {
+    CopyFileA(built_exe.c_str(), exe.c_str(), FALSE);
+  }
+  QdProcess process;
+  process.Start(exe, args, folder);
+  return process;
+}
+
+void QdProcess::Start(const std::string& exe, const std::string& args,
+                      const std::string& current_dir) {
   std::string cmd = "\"" + exe + "\"";
   if (!args.empty()) cmd += " " + args;
   STARTUPINFOA si{};
@@ -205,7 +223,7 @@ QdProcess::QdProcess(const std::string& folder, const std::string& args,
 }
 
 QdProcess::~QdProcess() {
-  if (Running()) {
+  if (process_ && Running()) {
     TerminateProcess(process_.get(), 1);
     WaitForSingleObject(process_.get(), 5000);
   }
@@ -231,6 +249,10 @@ HWND QdProcess::WaitForDialog(const std::function<bool(HWND)>& wanted, DWORD ms)
 HWND QdProcess::WaitForMainWindow(DWORD ms) {
   main_ = WaitForDialog([](HWND w) { return GetDlgItem(w, IDC_FILE_LIST) != nullptr; }, ms);
   return main_;
+}
+
+HWND QdProcess::WaitForTitle(const std::string& title, DWORD ms) {
+  return WaitForDialog([&](HWND w) { return WindowTitle(w) == title; }, ms);
 }
 
 HWND QdProcess::WaitForPopup(DWORD ms) {

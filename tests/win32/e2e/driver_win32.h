@@ -13,8 +13,9 @@
 
 namespace qd::e2e {
 
-// The Qd.exe the build put into dist/.
+// The Qd.exe and QdKey.exe the build put into dist/.
 std::string BuiltQdExe();
+std::string BuiltQdKeyExe();
 
 // The recorder the build made beside the tests: started, it appends its
 // command line and working folder to "<its path>.log". Copy it where a
@@ -79,6 +80,11 @@ class QdProcess {
   QdProcess(const std::string& folder, const std::string& args = "");
   // The same, with `current_dir` as the process's current folder.
   QdProcess(const std::string& folder, const std::string& args, const std::string& current_dir);
+  // Another of the built programs (BuiltQdKeyExe()), copied into `folder`
+  // under its own name and started there.
+  static QdProcess Program(const std::string& built_exe, const std::string& folder,
+                           const std::string& args);
+  QdProcess(QdProcess&&) = default;
   ~QdProcess();  // ends a copy that is still running
   QdProcess(const QdProcess&) = delete;
   QdProcess& operator=(const QdProcess&) = delete;
@@ -89,6 +95,8 @@ class QdProcess {
   HWND WaitForMainWindow(DWORD ms = 10000);
   // A second visible dialog of the process above the main window.
   HWND WaitForPopup(DWORD ms = 10000);
+  // A dialog of the process with this title, once it is shown.
+  HWND WaitForTitle(const std::string& title, DWORD ms = 10000);
   // A dialog of the process (a message box) with `text` among its
   // children's texts, once it is shown; it may come before the main window.
   HWND WaitForBoxWithText(const std::string& text, DWORD ms = 10000);
@@ -102,6 +110,9 @@ class QdProcess {
 
  private:
   HWND WaitForDialog(const std::function<bool(HWND)>& wanted, DWORD ms);
+
+  QdProcess() = default;
+  void Start(const std::string& exe, const std::string& args, const std::string& current_dir);
 
   UniqueHandle process_;
   DWORD pid_ = 0;
