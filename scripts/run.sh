@@ -16,6 +16,19 @@ if [ "$QD_PRESET" != win32 ]; then
   echo "$QD_WINE_WHY: running the $QD_PRESET build under wine64"
   cmake --preset "$QD_PRESET" >/dev/null && cmake --build --preset "$QD_PRESET"
 fi
+# A demo folder beside the build: the programs, the suggested key bindings
+# of samples/Qd.ini (kept once the user has changed them) and a few files.
+demo="$PWD/build/demo"
+mkdir -p "$demo/サンプル/表示" "$demo/サンプル/ソフト"
+cp "$QD_EXE" "$(dirname "$QD_EXE")/QdKey.exe" "$demo/"
+[ -f "$demo/Qd.ini" ] || cp samples/Qd.ini "$demo/Qd.ini"
+for f in 予定表.xls 能力.doc ポスト.txt README.md; do
+  [ -f "$demo/サンプル/$f" ] || printf 'Qd のサンプル\r\n' | iconv -f UTF-8 -t CP932 >"$demo/サンプル/$f"
+done
+QD_EXE="$demo/Qd.exe"
+# Wine shows the Linux root as drive Z:.
+sample="Z:$demo/サンプル"
+[ $# -gt 0 ] || set -- "${sample//\//\\}"
 exe_name=${QD_EXE#"$PWD/"}
 if [ -n "${DISPLAY:-}" ] && xdpyinfo >/dev/null 2>&1; then
   qd_session_start

@@ -185,6 +185,21 @@ TEST_F(KeyListTest, RowsOfOneKeyNameAreDistinctByModifiers) {
   EXPECT_EQ(RowAfterDelete(0, 0), -1);
 }
 
+// The suggested bindings users copy beside the programs: every one passes
+// the edit rules and no key is bound twice.
+TEST(SampleKeySets, EveryBindingIsOneQdKeyWouldAccept) {
+  IniSettingsFile sample(std::string(QD_SOURCE_DIR) + "/samples/Qd.ini");
+  for (KeySet set : {KeySet::Filer, KeySet::Viewer}) {
+    const std::vector<KeyRow> rows = LoadKeyRows(sample, set);
+    EXPECT_GE(rows.size(), 9u);
+    for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+      KeyRow row = rows[i];
+      EXPECT_EQ(CheckRow(set, row), EditRefusal::None) << row.key_name << " " << row.command_name;
+      EXPECT_EQ(FindSameKey(rows, row, i), -1) << row.key_name;
+    }
+  }
+}
+
 TEST_F(KeyListTest, MacrosAreAppendedAtTheEnd) {
   EXPECT_EQ(MacroEntries(KeySet::Filer).size(), 7u);
   EXPECT_EQ(MacroEntries(KeySet::Viewer).back(), "%t ：選択文字列");
