@@ -69,8 +69,7 @@ bool KeyListWindow::OnInit() {
   }
   MoveWindow(w, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
   Layout();
-  rows_ = LoadKeyRows(settings_, set_);
-  ShowRows(rows_.empty() ? -1 : 0);
+  editor_.Load();
   return true;
 }
 
@@ -84,12 +83,12 @@ void KeyListWindow::Layout() {
   }
 }
 
-void KeyListWindow::ShowRows(int selected) {
+void KeyListWindow::ShowRows(const std::vector<KeyRow>& rows, int selected) {
   HWND list = List();
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   ListView_DeleteAllItems(list);
-  for (int i = 0; i < static_cast<int>(rows_.size()); ++i) {
-    const KeyRow& row = rows_[i];
+  for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
+    const KeyRow& row = rows[i];
     const std::string cells[] = {row.key_name,     row.shift ? "S" : "", row.ctrl ? "C" : "",
                                  row.alt ? "A" : "", row.command_name,   row.option,
                                  row.option2,      row.close ? "1" : ""};
@@ -101,62 +100,32 @@ void KeyListWindow::ShowRows(int selected) {
     for (int c = 1; c < 8; ++c) ListView_SetItemText(list, i, c, const_cast<char*>(cells[c].c_str()));
   }
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
-  if (selected >= 0 && selected < static_cast<int>(rows_.size())) {
+  if (selected >= 0 && selected < static_cast<int>(rows.size())) {
     ListView_SetItemState(list, selected, LVIS_SELECTED | LVIS_FOCUSED,
                           LVIS_SELECTED | LVIS_FOCUSED);
     ListView_EnsureVisible(list, selected, FALSE);
   }
+  UpdateWindow(list);
 }
 
-int KeyListWindow::SelectedRow() const {
-  return ListView_GetNextItem(List(), -1, LVNI_SELECTED);
+void KeyListWindow::TakeSelection() {
+  editor_.Select(ListView_GetNextItem(List(), -1, LVNI_SELECTED));
 }
 
-void KeyListWindow::Add() {
-  const int selected = SelectedRow();
-  KeyRow row = selected >= 0 ? rows_[selected] : KeyRow{};
-  for (;;) {
-    KeyEditDialog dialog(set_, row, true, rows_);
-    if (!dialog.Show(hwnd())) return;
-    row = dialog.row();
-    const int same = FindSameKey(rows_, row);
-    if (same >= 0) {
-      ShowRows(same);
-      if (!AskOkCancelBox(hwnd(), "そのキーは既に設定されています。変更しますか？", kCaption)) {
-        continue;  // the dialog again, with what was entered
-      }
-      rows_.erase(rows_.begin() + same);
-    }
-    row.stored_code = 0;
-    ShowRows(InsertRow(rows_, row));
-    return;
-  }
+std::optional<KeyRow> KeyListWindow::EditRow(const KeyRow& row, bool key_editable,
+                                             const std::vector<KeyRow>& rows) {
+  KeyEditDialog dialog(set_, row, key_editable, rows);
+  if (!dialog.Show(hwnd())) return std::nullopt;
+  return dialog.row();
 }
 
-void KeyListWindow::Change() {
-  const int selected = SelectedRow();
-  if (selected < 0) return;
-  KeyEditDialog dialog(set_, rows_[selected], false, rows_);
-  if (!dialog.Show(hwnd())) return;
-  rows_.erase(rows_.begin() + selected);
-  ShowRows(InsertRow(rows_, dialog.row()));
+bool KeyListWindow::Confirm(std::string_view question) {
+  return AskOkCancelBox(hwnd(), question, kCaption);
 }
 
-void KeyListWindow::Delete() {
-  const int selected = SelectedRow();
-  if (selected < 0) return;
-  if (GetKeyState(VK_SHIFT) >= 0 && !AskOkCancelBox(hwnd(), "削除します。", kCaption)) return;
-  rows_.erase(rows_.begin() + selected);
-  ShowRows(RowAfterDelete(selected, static_cast<int>(rows_.size())));
-}
+void KeyListWindow::ShowError(std::string_view text) { ShowErrorBox(hwnd(), text, kCaption); }
 
-// The rows are the only copy of the set: a write that fails says so and
-// the window stays with them.
-bool KeyListWindow::Write() {
-  if (SaveKeyRows(settings_, set_, rows_)) return true;
-  ShowErrorBox(hwnd(), "キー設定を Qd.ini に書き込めませんでした。", kCaption);
-  return false;
-}
+bool KeyListWindow::ShiftDown() { return GetKeyState(VK_SHIFT) < 0; }
 
 void KeyListWindow::SaveWindowState() {
   HWND w = hwnd();
@@ -175,18 +144,19 @@ void KeyListWindow::SaveWindowState() {
 
 bool KeyListWindow::OnCommand(int id, int notification) {
   if (notification != BN_CLICKED) return false;
+  TakeSelection();
   switch (id) {
     case IDC_KEY_CHANGE:
-      Change();
+      editor_.Change();
       return true;
     case IDC_KEY_ADD:
-      Add();
+      editor_.Add();
       return true;
     case IDC_KEY_DELETE:
-      Delete();
+      editor_.Delete();
       return true;
     case IDC_KEY_APPLY:
-      Write();
+      editor_.Write();
       return true;
     default:
       return false;
@@ -194,7 +164,7 @@ bool KeyListWindow::OnCommand(int id, int notification) {
 }
 
 bool KeyListWindow::OnOk() {
-  if (!Write()) return false;
+  if (!editor_.Write()) return false;
   SaveWindowState();
   return true;
 }
@@ -216,7 +186,10 @@ INT_PTR KeyListWindow::OnMessage(UINT msg, WPARAM, LPARAM lp) {
     }
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lp);
-      if (header->idFrom == IDC_LIST && header->code == NM_DBLCLK) Change();
+      if (header->idFrom == IDC_LIST && header->code == NM_DBLCLK) {
+        TakeSelection();
+        editor_.Change();
+      }
       return FALSE;
     }
     case WM_HELP: {

@@ -10,14 +10,18 @@
 
 #include "common/win32/modal_dialog_win32.h"
 #include "keytool/key_list.h"
+#include "keytool/key_list_editor.h"
 #include "settings/settings_file.h"
 
 namespace qd {
 
-class KeyListWindow : public ModalDialog {
+class KeyListWindow : public ModalDialog, private KeyListView {
  public:
   KeyListWindow(SettingsFile& settings, KeySet set, std::string program_folder)
-      : settings_(settings), set_(set), program_folder_(std::move(program_folder)) {}
+      : settings_(settings),
+        set_(set),
+        program_folder_(std::move(program_folder)),
+        editor_(settings, set, *this) {}
 
   // The window's title for a set: how a second start finds the first.
   static std::string TitleOf(KeySet set);
@@ -31,22 +35,24 @@ class KeyListWindow : public ModalDialog {
 
  private:
   HWND List() const { return GetDlgItem(hwnd(), IDC_LIST); }
-  void ShowRows(int selected);
-  int SelectedRow() const;
-  void Add();
-  void Change();
-  void Delete();
-  // Puts the edited row in; false when the user keeps the row it replaces
-  // and edits again.
-  bool Write();
+  // The user's selection handed to the list before a button acts on it.
+  void TakeSelection();
   void SaveWindowState();
   void Layout();
+
+  // The list's view of the window.
+  void ShowRows(const std::vector<KeyRow>& rows, int selected) override;
+  std::optional<KeyRow> EditRow(const KeyRow& row, bool key_editable,
+                                const std::vector<KeyRow>& rows) override;
+  bool Confirm(std::string_view question) override;
+  void ShowError(std::string_view text) override;
+  bool ShiftDown() override;
 
   static constexpr int IDC_LIST = 1000;
   SettingsFile& settings_;
   KeySet set_;
   std::string program_folder_;
-  std::vector<KeyRow> rows_;
+  KeyListEditor editor_;
 };
 
 }  // namespace qd
