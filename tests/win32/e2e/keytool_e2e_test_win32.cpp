@@ -145,6 +145,26 @@ TEST_F(QdKeyE2e, AMaximisedWindowKeepsThePlaceSavedBefore) {
   EXPECT_EQ(Ini(), "[QdKey]\r\nleft=100\r\ntop=110\r\nright=700\r\nbottom=420\r\nKey=80\r\n");
 }
 
+// A place on no monitor and a column of no width, typed by hand, give way
+// to the defaults.
+TEST_F(QdKeyE2e, APlaceOffEveryMonitorAndAColumnOfNoWidthFallBack) {
+  test::WriteFileBytes(dir.File("Qd.ini"),
+                       "[QdKey]\r\nleft=-9000\r\ntop=-9000\r\nright=-8000\r\nbottom=-8500\r\n"
+                       "Key=0\r\nFunc=150\r\n");
+  QdProcess tool = StartKeyTool();
+  HWND window = tool.WaitForTitle(kFilerTitle);
+  ASSERT_NE(window, nullptr);
+  RECT r{};
+  GetWindowRect(window, &r);
+  EXPECT_EQ(r.left, 226);
+  EXPECT_EQ(r.top, 253);
+  HWND list = GetDlgItem(window, IDC_KEY_LIST);
+  EXPECT_EQ(SendMessageA(list, LVM_GETCOLUMNWIDTH, 0, 0), 70);
+  EXPECT_EQ(SendMessageA(list, LVM_GETCOLUMNWIDTH, 4, 0), 150);
+  ClickButton(window, IDCANCEL);
+  EXPECT_TRUE(tool.WaitForExit());
+}
+
 // A second start for a set brings the first forward and ends; the other
 // set has its own window.
 TEST_F(QdKeyE2e, OneWindowASet) {
