@@ -1,0 +1,38 @@
+// The identifiers QdConf's resources and code share. Plain #defines, so that
+// windres reads this file as well as C++ does.
+#pragma once
+
+#define IDI_QDCONF 128
+
+#define IDD_CONF_STARTUP 400
+#define IDD_PAGE_MAIN 401
+#define IDD_PAGE_DISPLAY 402
+#define IDD_PAGE_FOLDER 403
+#define IDD_PAGE_VIEWER 404
+
+// 全般
+#define IDC_CONF_ESC 1007
+#define IDC_CONF_NEW_PROC 1026
+#define IDC_CONF_NEW_TAB 1027
+#define IDC_CONF_NEW_TAB_NO_CHK 1028
+#define IDC_CONF_DROP_COPY 1029
+#define IDC_CONF_HISTORY 1017
+#define IDC_CONF_SORT 1018
+#define IDC_CONF_FOLDER_OPEN 1019
+#define IDC_CONF_TAB_MAX 1030
+// 表示 and ビューア
+#define IDC_CONF_LIST_SAMPLE 1009
+#define IDC_CONF_LIST_CHOSEN 1010
+#define IDC_CONF_MSG_SAMPLE 1011
+#define IDC_CONF_MSG_CHOSEN 1012
+#define IDC_CONF_TEXT_COLOUR 1013
+#define IDC_CONF_BACK_COLOUR 1014
+#define IDC_CONF_FONT 1015
+#define IDC_CONF_FONT_LABEL 1016
+#define IDC_CONF_VIEW_SAMPLE 1025
+#define IDC_CONF_TAB_CNT 1024
+// フォルダ
+#define IDC_CONF_JUMP 1020
+#define IDC_CONF_JUMP_BROWSE 1021
+#define IDC_CONF_COMMAND 1022
+#define IDC_CONF_COMMAND_BROWSE 1023
