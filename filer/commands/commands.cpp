@@ -17,6 +17,19 @@ void Commands::AddCommands(CommandHandlers& h) {
   h.Add(CmdLaunchFromFolder, [this] { ShowOptionFolder(FolderUse::Launch); });
   h.Add(CmdShortcutToJump, [this] { MakeShortcut(ShortcutInto::JumpFolder); });
   h.Add(CmdShortcutToCommand, [this] { MakeShortcut(ShortcutInto::CommandFolder); });
+  h.Add(CmdSettings, [this] { Settings(); });
+}
+
+// The message is painted before the wait: the window draws nothing while
+// QdConf runs. A QdConf that cannot be started is said, and nothing is
+// read again.
+void Commands::Settings() {
+  view_.ShowMessage(kSettingsRunning, true);
+  if (!shell_.RunAndWait(path::Join(program_folder_, "QdConf.exe"))) {
+    view_.ShowMessage(kNoSettingsProgram, true);
+    return;
+  }
+  view_.ReloadPreferences();
 }
 
 std::vector<std::string> Commands::SelectedFullPaths() const {

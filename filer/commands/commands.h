@@ -25,6 +25,8 @@ inline constexpr std::string_view kNoJumpFolder = "ジャンプフォルダが�
 inline constexpr std::string_view kNoCommandFolder = "コマンドフォルダが設定されていません。";
 inline constexpr std::string_view kShortcutMade = "ショートカットを作成しました";
 inline constexpr std::string_view kShortcutFailed = "ショートカット作成失敗";
+inline constexpr std::string_view kSettingsRunning = "設定中（描画停止中）";
+inline constexpr std::string_view kNoSettingsProgram = "QdConf.exe を起動できませんでした。";
 inline constexpr std::string_view kNoParentShortcut = "[/..] のショートカットは作成できません。";
 
 struct CommandsPorts {
@@ -35,8 +37,13 @@ struct CommandsPorts {
 
 class Commands {
  public:
-  Commands(CommandsPorts ports, FilerView& view, const RowStore& rows)
-      : prompts_(ports.prompts), fs_(ports.fs), shell_(ports.shell), view_(view), rows_(rows) {}
+  Commands(CommandsPorts ports, FilerView& view, const RowStore& rows, std::string program_folder)
+      : prompts_(ports.prompts),
+        fs_(ports.fs),
+        shell_(ports.shell),
+        view_(view),
+        rows_(rows),
+        program_folder_(std::move(program_folder)) {}
   Commands(const Commands&) = delete;
   Commands& operator=(const Commands&) = delete;
 
@@ -63,6 +70,9 @@ class Commands {
   bool BeginPickFolder(FolderUse use);
   void ListPickFolder(const std::string& folder);
 
+  // QdConf run and waited for, then the preferences read again.
+  void Settings();
+
   enum class ShortcutInto { JumpFolder, CommandFolder };
   void MakeShortcut(ShortcutInto into);
 
@@ -71,6 +81,7 @@ class Commands {
   ShellPort& shell_;
   FilerView& view_;
   const RowStore& rows_;
+  std::string program_folder_;  // where QdConf.exe and QdKey.exe lie
 };
 
 }  // namespace qd

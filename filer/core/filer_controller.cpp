@@ -30,7 +30,7 @@ FilerController::FilerController(FilerPorts p, std::string program_folder, std::
       history_(p.history),
       file_ops_({p.settings, p.prompts, p.file_list, p.fs, p.shell, p.keys, p.walk_progress}, *this,
                 rows_),
-      commands_({p.prompts, p.fs, p.shell}, *this, rows_),
+      commands_({p.prompts, p.fs, p.shell}, *this, rows_, program_folder_),
       viewer_(p.file_list, p.viewer, *this) {
   AddCommands();
 }
@@ -54,6 +54,18 @@ void FilerController::Initialise() {
   history_.Clear();
   RestoreState();
   ShowMessage(kVersionText, false);
+}
+
+void FilerController::ReloadPreferences() {
+  const uint32_t tab_max = prefs_.tab_max;
+  ReadAndApplyPreferences();
+  prefs_.tab_max = tab_max;
+  history_.set_limit(prefs_.history);
+  file_list_.RepaintNow();
+  message_area_.RepaintNow();
+  search_line_.RepaintNow();
+  OnSize(client_width_, client_height_);
+  ShowMessage("", true);
 }
 
 void FilerController::ReadAndApplyPreferences() {
@@ -93,6 +105,8 @@ void FilerController::CreatePaneColumns(const ColumnWidths& w) {
 
 void FilerController::OnSize(int client_width, int client_height) {
   if (!initialised_) return;
+  client_width_ = client_width;
+  client_height_ = client_height;
   const PaneLayout l = ComputeLayout(client_width, client_height, prefs_.font_size);
   frame_.MovePane(Pane::TabStrip, l.tab_strip);
   frame_.MovePane(Pane::FileList, l.file_list);

@@ -195,6 +195,7 @@ class FilerController final : public FilerView {
   bool ChangeFolderListingAll(const std::string& path) override;
   void OpenSelection() override { OpenItem(); }
   void RunKeyCode(int key_code) override;
+  void ReloadPreferences() override;
   bool BrowseForFolder(std::string_view title, std::string* path, bool with_files);
   std::string KeyOption(KeyOptionSlot slot) override;
   void InsertTab(int index, const std::string& path);
@@ -238,6 +239,7 @@ class FilerController final : public FilerView {
   Preferences prefs_;
   RowStore rows_;
   bool initialised_ = false;
+  int client_width_ = 0, client_height_ = 0;  // the last size laid out
   bool menu_shown_ = true;  // the window attaches the menu bar when it is made
   ViewMode view_mode_ = ViewMode::Normal;
   ListKind list_kind_ = ListKind::None;

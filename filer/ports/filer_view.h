@@ -113,6 +113,10 @@ class FilerView {
   // A key code handed back by the viewer, run as if pressed in the filer:
   // its options are read for it, and its command runs when it has one.
   virtual void RunKeyCode(int key_code) = 0;
+  // The preferences read again after the settings program, all but the
+  // tab limit (that one waits for the next start), and every pane drawn
+  // anew in them.
+  virtual void ReloadPreferences() = 0;
 
  protected:
   ~FilerView() = default;

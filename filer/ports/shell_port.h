@@ -15,6 +15,9 @@ class ShellPort {
   // Opens a document with the "open" verb (or starts a program) with a
   // parameter line; returns at once, false when the shell could not start it.
   virtual bool Open(const std::string& file, const std::string& parameters) = 0;
+  // Starts a program and waits for it to end, the filer's window taking
+  // no input meanwhile; false when it could not be started.
+  virtual bool RunAndWait(const std::string& program) = 0;
   struct Shortcut {
     bool ok = false;  // the target was read
     std::string target;

@@ -27,6 +27,31 @@ bool Win32Shell::Open(const std::string& file, const std::string& parameters) {
   return reinterpret_cast<INT_PTR>(started) > 32;
 }
 
+// The window takes no input while the program runs, but messages other
+// programs send it are answered, so that a broadcast does not hang until
+// the program ends; nothing else is handled, so nothing is repainted.
+bool Win32Shell::RunAndWait(const std::string& program) {
+  SHELLEXECUTEINFOA info{};
+  info.cbSize = sizeof info;
+  info.fMask = SEE_MASK_NOCLOSEPROCESS;
+  info.hwnd = owner_;
+  info.lpVerb = "open";
+  info.lpFile = program.c_str();
+  info.nShow = SW_SHOW;
+  info.hInstApp = GetModuleHandleA(nullptr);
+  if (!ShellExecuteExA(&info) || !info.hProcess) return false;
+  UniqueHandle process(info.hProcess);
+  const bool enabled = owner_ && IsWindowEnabled(owner_);
+  if (enabled) EnableWindow(owner_, FALSE);
+  while (MsgWaitForMultipleObjects(1, &info.hProcess, FALSE, INFINITE, QS_SENDMESSAGE) ==
+         WAIT_OBJECT_0 + 1) {
+    MSG msg;
+    PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+  }
+  if (enabled) EnableWindow(owner_, TRUE);
+  return true;
+}
+
 namespace {
 
 // IPersistFile wants paths in UTF-16; ours are CP932.

@@ -28,6 +28,7 @@ class Win32Shell : public ShellPort {
   IShellFolder* desktop_folder() const { return desktop_.get(); }
 
   bool Open(const std::string& file, const std::string& parameters) override;
+  bool RunAndWait(const std::string& program) override;
   Shortcut ResolveShortcut(const std::string& lnk) override;
   bool SaveShortcut(const std::string& lnk, const NewShortcut& shortcut) override;
   bool BrowseForFolder(std::string_view title, const std::string& initial, bool with_files,

@@ -43,6 +43,7 @@ class FakeFilerView final : public FilerView {
   bool ChangeFolderListingAll(const std::string&) override { return true; }
   void OpenSelection() override {}
   void RunKeyCode(int) override {}
+  void ReloadPreferences() override {}
 
   Preferences prefs;
   std::string folder;

@@ -34,6 +34,13 @@ class FakeShell : public ShellPort {
     opened.push_back(parameters.empty() ? file : file + " |" + parameters);
     return unstartable.count(file) == 0 && (!disk || disk->Exists(file));
   }
+  // Recorded; runs `while_waiting` as if the program ran meanwhile.
+  bool RunAndWait(const std::string& program) override {
+    waited.push_back(program);
+    if (unstartable.count(program) != 0) return false;
+    if (while_waiting) while_waiting();
+    return true;
+  }
   Shortcut ResolveShortcut(const std::string& lnk) override {
     if (!link_object) {
       Shortcut none;
@@ -118,6 +125,8 @@ class FakeShell : public ShellPort {
   int open_watches = 0, watch_tests = 0;
   std::vector<std::string> opened, browsed;
   std::set<std::string> unstartable;  // programs the shell cannot start
+  std::vector<std::string> waited;
+  std::function<void()> while_waiting;
   std::map<std::string, Shortcut> shortcuts;
   bool link_object = true;  // false: the shell's link object could not be made
   std::string browse_result;
