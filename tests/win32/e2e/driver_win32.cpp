@@ -24,6 +24,8 @@ std::string BuiltQdExe() { return WinePath(QD_EXE_UNIX_PATH); }
 
 std::string BuiltQdKeyExe() { return WinePath(QD_KEY_EXE_UNIX_PATH); }
 
+std::string BuiltQdConfExe() { return WinePath(QD_CONF_EXE_UNIX_PATH); }
+
 std::string BuiltRecorderExe() { return WinePath(QD_RECORDER_UNIX_PATH); }
 
 std::vector<Recorded> ReadRecorded(const std::string& exe) {

@@ -16,6 +16,7 @@ namespace qd::e2e {
 // The Qd.exe and QdKey.exe the build put into dist/.
 std::string BuiltQdExe();
 std::string BuiltQdKeyExe();
+std::string BuiltQdConfExe();
 
 // The recorder the build made beside the tests: started, it appends its
 // command line and working folder to "<its path>.log". Copy it where a
