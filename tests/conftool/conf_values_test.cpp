@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "settings/ini_settings_file.h"
+#include "tests/contracts/conf_default_sections.h"
 #include "tests/fakes/failing_settings.h"
 #include "tests/fakes/temp_dir.h"
 
@@ -25,31 +26,9 @@ class ConfValuesTest : public ::testing::Test {
 // order, with the defaults; the text colours as -1.
 TEST_F(ConfValuesTest, AnEmptyFileGetsAllTwentyTwoDefaultsInOrder) {
   ASSERT_TRUE(SaveConfValues(settings, LoadConfValues(settings)));
-  EXPECT_EQ(settings.ReadSection("Conf-Main"),
-            (SettingsSection{{"Esc", "0"},
-                             {"NewProc", "0"},
-                             {"NewTab", "0"},
-                             {"NewTabNoChk", "0"},
-                             {"DropCopy", "0"},
-                             {"FolderOpen", "200"},
-                             {"History", "50"},
-                             {"Sort", "200"},
-                             {"TabMax", "20"}}));
-  EXPECT_EQ(settings.ReadSection("Conf-Display"),
-            (SettingsSection{{"ListText", "-1"},
-                             {"ListBack", "0"},
-                             {"MsgText", "-1"},
-                             {"MsgBack", "0"},
-                             {"FontName", "Terminal"},
-                             {"FontSize", "10"}}));
-  EXPECT_EQ(settings.ReadSection("Conf-Folder"),
-            (SettingsSection{{"JumpFolder", ""}, {"CommandFolder", ""}}));
-  EXPECT_EQ(settings.ReadSection("Conf-FileView"),
-            (SettingsSection{{"FontName", "Terminal"},
-                             {"FontSize", "10"},
-                             {"ViewText", "-1"},
-                             {"ViewBack", "0"},
-                             {"TabCnt", "4"}}));
+  for (const auto& [section, entries] : test::DefaultConfSections()) {
+    EXPECT_EQ(settings.ReadSection(section), entries) << section;
+  }
 }
 
 // Sizes are kept in tenths exactly as loaded or chosen: 7, 10 and 13

@@ -13,6 +13,7 @@
 #include "resources/conftool_ids.h"
 #include "settings/command_table.h"
 #include "settings/win32/profile_settings_file_win32.h"
+#include "tests/contracts/conf_default_sections.h"
 #include "tests/win32/e2e/driver_win32.h"
 #include "tests/win32/test_support_win32.h"
 
@@ -70,31 +71,9 @@ TEST_F(QdConfE2e, OkOnAnEmptyFolderWritesTheDefaultsInOrder) {
   PressLater(sheet, IDOK);
   ASSERT_TRUE(conf.WaitForExit());
   ProfileSettingsFile ini(dir.File("Qd.ini"));
-  EXPECT_EQ(ini.ReadSection("Conf-Main"),
-            (SettingsSection{{"Esc", "0"},
-                             {"NewProc", "0"},
-                             {"NewTab", "0"},
-                             {"NewTabNoChk", "0"},
-                             {"DropCopy", "0"},
-                             {"FolderOpen", "200"},
-                             {"History", "50"},
-                             {"Sort", "200"},
-                             {"TabMax", "20"}}));
-  EXPECT_EQ(ini.ReadSection("Conf-Display"),
-            (SettingsSection{{"ListText", "-1"},
-                             {"ListBack", "0"},
-                             {"MsgText", "-1"},
-                             {"MsgBack", "0"},
-                             {"FontName", "Terminal"},
-                             {"FontSize", "10"}}));
-  EXPECT_EQ(ini.ReadSection("Conf-Folder"),
-            (SettingsSection{{"JumpFolder", ""}, {"CommandFolder", ""}}));
-  EXPECT_EQ(ini.ReadSection("Conf-FileView"),
-            (SettingsSection{{"FontName", "Terminal"},
-                             {"FontSize", "10"},
-                             {"ViewText", "-1"},
-                             {"ViewBack", "0"},
-                             {"TabCnt", "4"}}));
+  for (const auto& [section, entries] : test::DefaultConfSections()) {
+    EXPECT_EQ(ini.ReadSection(section), entries) << section;
+  }
 }
 
 // Changes then Cancel: nothing is written.
