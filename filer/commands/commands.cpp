@@ -18,6 +18,15 @@ void Commands::AddCommands(CommandHandlers& h) {
   h.Add(CmdShortcutToJump, [this] { MakeShortcut(ShortcutInto::JumpFolder); });
   h.Add(CmdShortcutToCommand, [this] { MakeShortcut(ShortcutInto::CommandFolder); });
   h.Add(CmdSettings, [this] { Settings(); });
+  h.Add(CmdDriveList, [this] { DriveList(); });
+  h.Add(CmdShellFind, [this] { ShellFind(); });
+  h.Add(CmdExplorer, [this] { Explorer(); });
+  h.Add(CmdCommandPrompt, [this] { CommandPrompt(); });
+  h.Add(CmdHelp, [this] { Help(); });
+  h.Add(CmdKeySettings, [this] { KeySettings(false); });
+  h.Add(CmdViewerKeySettings, [this] { KeySettings(true); });
+  h.Add(CmdMapNetworkDrive, [this] { shell_.NetworkDriveDialog(true); });
+  h.Add(CmdDisconnectNetworkDrive, [this] { shell_.NetworkDriveDialog(false); });
 }
 
 // The message is painted before the wait: the window draws nothing while

@@ -12,6 +12,7 @@
 
 #include "filer/model/command_handlers.h"
 #include "filer/model/row_store.h"
+#include "filer/ports/file_list_port.h"
 #include "filer/ports/file_system_port.h"
 #include "filer/ports/filer_view.h"
 #include "filer/ports/prompt_port.h"
@@ -33,14 +34,16 @@ struct CommandsPorts {
   PromptPort& prompts;
   FileSystemPort& fs;
   ShellPort& shell;
+  FileListPort& file_list;
 };
 
 class Commands {
  public:
-  Commands(CommandsPorts ports, FilerView& view, const RowStore& rows, std::string program_folder)
+  Commands(CommandsPorts ports, FilerView& view, RowStore& rows, std::string program_folder)
       : prompts_(ports.prompts),
         fs_(ports.fs),
         shell_(ports.shell),
+        file_list_(ports.file_list),
         view_(view),
         rows_(rows),
         program_folder_(std::move(program_folder)) {}
@@ -72,6 +75,19 @@ class Commands {
 
   // QdConf run and waited for, then the preferences read again.
   void Settings();
+  // The drives with their kinds as a pick list, the current one under the
+  // cursor; pressed again, the list closes.
+  void DriveList();
+  // The outside tools, on the current tab's folder: the shell's find
+  // window, the explorer, the command interpreter, the help, QdKey.
+  void ShellFind();
+  void Explorer();
+  void CommandPrompt();
+  void Help();
+  void KeySettings(bool viewer);
+  // Starts a program of the shell; a refusal is named in the message area.
+  bool Execute(std::string_view verb, const std::string& file, const std::string& parameters,
+               const std::string& folder);
 
   enum class ShortcutInto { JumpFolder, CommandFolder };
   void MakeShortcut(ShortcutInto into);
@@ -79,8 +95,9 @@ class Commands {
   PromptPort& prompts_;
   FileSystemPort& fs_;
   ShellPort& shell_;
+  FileListPort& file_list_;
   FilerView& view_;
-  const RowStore& rows_;
+  RowStore& rows_;
   std::string program_folder_;  // where QdConf.exe and QdKey.exe lie
 };
 

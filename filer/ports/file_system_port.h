@@ -39,6 +39,9 @@ class FileSystemPort {
   virtual bool Attributes(const std::string& path, uint32_t* attributes) = 0;
   // Bit 0 is drive A.
   virtual uint32_t LogicalDrives() = 0;
+  // The kind of a drive by its root ("C:\\"), as the system numbers it: 0
+  // not known, 1 no root, 2 removable, 3 fixed, 4 remote, 5 CD-ROM, 6 RAM.
+  virtual int DriveType(const std::string& root) = 0;
   // A drive's own current folder (drive 1 is A); false when it has none.
   virtual bool DriveCurrentDirectory(int drive, std::string* path) = 0;
   // Makes the drive current, in its own current folder; false when it

@@ -15,6 +15,15 @@ class ShellPort {
   // Opens a document with the "open" verb (or starts a program) with a
   // parameter line; returns at once, false when the shell could not start it.
   virtual bool Open(const std::string& file, const std::string& parameters) = 0;
+  // Hands a file to the shell with a verb ("open", "find"), a parameter
+  // line and a working folder (empty: the filer's own); false when the
+  // shell cannot.
+  virtual bool Execute(std::string_view verb, const std::string& file,
+                       const std::string& parameters, const std::string& folder) = 0;
+  // The command interpreter of the system: what ComSpec names, else cmd.exe.
+  virtual std::string CommandInterpreter() = 0;
+  // The system's dialog to connect or to disconnect a network drive.
+  virtual void NetworkDriveDialog(bool connect) = 0;
   // Starts a program and waits for it to end, the filer's window taking
   // no input meanwhile; false when it could not be started.
   virtual bool RunAndWait(const std::string& program) = 0;

@@ -17,6 +17,9 @@ class Win32FileSystem : public FileSystemPort {
   bool FindName(const std::string& path, std::string* name) override;
   bool Attributes(const std::string& path, uint32_t* attributes) override;
   uint32_t LogicalDrives() override { return GetLogicalDrives(); }
+  int DriveType(const std::string& root) override {
+    return static_cast<int>(GetDriveTypeA(root.c_str()));
+  }
   bool DriveCurrentDirectory(int drive, std::string* path) override;
   bool ChangeDrive(int drive) override;
   bool Rename(const std::string& from, const std::string& to) override;

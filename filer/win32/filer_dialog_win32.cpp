@@ -132,6 +132,8 @@ INT_PTR FilerDialog::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SIZE:
       if (wp != SIZE_MINIMIZED && filer_) filer_->OnSize(LOWORD(lp), HIWORD(lp));
       return FALSE;
+    case WM_HELP:
+      return TRUE;  // help comes only through the help command
     case WM_COMMAND:
       // Menu items, accelerators, posted commands, and OK/Cancel; other
       // control notifications are not commands.

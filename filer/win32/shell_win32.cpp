@@ -1,6 +1,7 @@
 #include "filer/win32/shell_win32.h"
 
 #include <shellapi.h>
+#include <winnetwk.h>
 
 #include <memory>
 #include <string>
@@ -25,6 +26,36 @@ bool Win32Shell::Open(const std::string& file, const std::string& parameters) {
       ShellExecuteA(owner_, "open", file.c_str(), parameters.empty() ? nullptr : parameters.c_str(),
                     nullptr, SW_SHOW);
   return reinterpret_cast<INT_PTR>(started) > 32;
+}
+
+bool Win32Shell::Execute(std::string_view verb, const std::string& file,
+                         const std::string& parameters, const std::string& folder) {
+  const std::string v(verb);
+  const HINSTANCE started = ShellExecuteA(owner_, v.c_str(), file.c_str(),
+                                          parameters.empty() ? nullptr : parameters.c_str(),
+                                          folder.empty() ? nullptr : folder.c_str(), SW_SHOWNORMAL);
+  return reinterpret_cast<INT_PTR>(started) > 32;
+}
+
+// No command.com on 64-bit Windows or Wine: the interpreter ComSpec names.
+std::string Win32Shell::CommandInterpreter() {
+  const DWORD n = GetEnvironmentVariableA("ComSpec", nullptr, 0);
+  if (n > 1) {
+    std::string value(n, '\0');
+    value.resize(GetEnvironmentVariableA("ComSpec", value.data(), n));
+    if (!value.empty()) return value;
+  }
+  char system[MAX_PATH] = {};
+  const UINT length = GetSystemDirectoryA(system, MAX_PATH);
+  return length > 0 && length < MAX_PATH ? std::string(system) + "\\cmd.exe" : "cmd.exe";
+}
+
+void Win32Shell::NetworkDriveDialog(bool connect) {
+  if (connect) {
+    WNetConnectionDialog(owner_, RESOURCETYPE_DISK);
+  } else {
+    WNetDisconnectDialog(owner_, RESOURCETYPE_DISK);
+  }
 }
 
 // The window takes no input while the program runs, but messages other

@@ -29,6 +29,10 @@ class Win32Shell : public ShellPort {
 
   bool Open(const std::string& file, const std::string& parameters) override;
   bool RunAndWait(const std::string& program) override;
+  bool Execute(std::string_view verb, const std::string& file, const std::string& parameters,
+               const std::string& folder) override;
+  std::string CommandInterpreter() override;
+  void NetworkDriveDialog(bool connect) override;
   Shortcut ResolveShortcut(const std::string& lnk) override;
   bool SaveShortcut(const std::string& lnk, const NewShortcut& shortcut) override;
   bool BrowseForFolder(std::string_view title, const std::string& initial, bool with_files,

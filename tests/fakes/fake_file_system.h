@@ -114,6 +114,11 @@ class FakeFileSystem : public FileSystemPort {
     return true;
   }
   uint32_t LogicalDrives() override { return drives; }
+  int DriveType(const std::string& root) override {
+    auto it = drive_types.find(root.empty() ? '?' : static_cast<char>(root[0] & ~0x20));
+    return it == drive_types.end() ? 3 : it->second;
+  }
+  std::map<char, int> drive_types;  // by upper-case letter; fixed when not named
   bool FindName(const std::string& path, std::string* name) override {
     auto it = long_names.find(path);
     if (it != long_names.end()) {

@@ -34,6 +34,14 @@ class FakeShell : public ShellPort {
     opened.push_back(parameters.empty() ? file : file + " |" + parameters);
     return unstartable.count(file) == 0 && (!disk || disk->Exists(file));
   }
+  // Recorded as "verb|file|parameters|folder".
+  bool Execute(std::string_view verb, const std::string& file, const std::string& parameters,
+               const std::string& folder) override {
+    executed.push_back(std::string(verb) + "|" + file + "|" + parameters + "|" + folder);
+    return unstartable.count(file) == 0;
+  }
+  std::string CommandInterpreter() override { return interpreter; }
+  void NetworkDriveDialog(bool connect) override { network_dialogs.push_back(connect); }
   // Recorded; runs `while_waiting` as if the program ran meanwhile.
   bool RunAndWait(const std::string& program) override {
     waited.push_back(program);
@@ -125,7 +133,9 @@ class FakeShell : public ShellPort {
   int open_watches = 0, watch_tests = 0;
   std::vector<std::string> opened, browsed;
   std::set<std::string> unstartable;  // programs the shell cannot start
-  std::vector<std::string> waited;
+  std::vector<std::string> waited, executed;
+  std::string interpreter = "C:\\windows\\system32\\cmd.exe";
+  std::vector<bool> network_dialogs;
   std::function<void()> while_waiting;
   std::map<std::string, Shortcut> shortcuts;
   bool link_object = true;  // false: the shell's link object could not be made

@@ -249,10 +249,8 @@ TEST_F(FilerControllerTest, PathNotifyTakesTheHandedOverPathAndEmptiesTheSlot) {
 // The commands whose subsystems are still to come: offered on the menu,
 // doing nothing yet. A command leaves this list when its handler arrives.
 constexpr int kNotBuiltYet[] = {
-    CmdContextMenu,    CmdFolderContextMenu,
-    CmdKeySettings,    CmdViewerKeySettings, CmdHelp,
-    CmdShellFind,     CmdExplorer,       CmdCommandPrompt,   CmdMapNetworkDrive,
-    CmdDisconnectNetworkDrive, CmdDriveList,
+    CmdContextMenu,
+    CmdFolderContextMenu,
 };
 
 // Every built command has its row in the command table (a handler row
