@@ -27,6 +27,8 @@ void Commands::AddCommands(CommandHandlers& h) {
   h.Add(CmdViewerKeySettings, [this] { KeySettings(true); });
   h.Add(CmdMapNetworkDrive, [this] { shell_.NetworkDriveDialog(true); });
   h.Add(CmdDisconnectNetworkDrive, [this] { shell_.NetworkDriveDialog(false); });
+  h.Add(CmdContextMenu, [this] { ShowItemMenu(false); });
+  h.Add(CmdFolderContextMenu, [this] { ShowFolderMenu(false); });
 }
 
 // The message is painted before the wait: the window draws nothing while

@@ -16,6 +16,7 @@
 #include "filer/ports/file_system_port.h"
 #include "filer/ports/filer_view.h"
 #include "filer/ports/prompt_port.h"
+#include "filer/ports/shell_menu_port.h"
 #include "filer/ports/shell_port.h"
 
 namespace qd {
@@ -35,6 +36,8 @@ struct CommandsPorts {
   FileSystemPort& fs;
   ShellPort& shell;
   FileListPort& file_list;
+  // None: the shell's menus and dragging out do nothing.
+  ShellMenuPort* shell_menu = nullptr;
 };
 
 class Commands {
@@ -44,6 +47,7 @@ class Commands {
         fs_(ports.fs),
         shell_(ports.shell),
         file_list_(ports.file_list),
+        menu_(ports.shell_menu),
         view_(view),
         rows_(rows),
         program_folder_(std::move(program_folder)) {}
@@ -51,6 +55,14 @@ class Commands {
   Commands& operator=(const Commands&) = delete;
 
   void AddCommands(CommandHandlers& handlers);
+
+  // The shell's menu of the selected items (the folder's when none is
+  // selected or a pick list is shown), of the folder shown, at the mouse
+  // pointer or at the list's corner; a drag of the selected items. The
+  // folder shown is listed again when what ran changed it.
+  void ShowItemMenu(bool by_mouse);
+  void ShowFolderMenu(bool by_mouse);
+  void DragOut();
 
  private:
   void SendWithProgram();
@@ -73,6 +85,7 @@ class Commands {
   bool BeginPickFolder(FolderUse use);
   void ListPickFolder(const std::string& folder);
 
+  void RunMenu(const std::string& folder, const std::string& names, bool by_mouse);
   // QdConf run and waited for, then the preferences read again.
   void Settings();
   // The drives with their kinds as a pick list, the current one under the
@@ -96,6 +109,7 @@ class Commands {
   FileSystemPort& fs_;
   ShellPort& shell_;
   FileListPort& file_list_;
+  ShellMenuPort* menu_;
   FilerView& view_;
   RowStore& rows_;
   std::string program_folder_;  // where QdConf.exe and QdKey.exe lie

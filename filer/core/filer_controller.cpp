@@ -30,7 +30,8 @@ FilerController::FilerController(FilerPorts p, std::string program_folder, std::
       history_(p.history),
       file_ops_({p.settings, p.prompts, p.file_list, p.fs, p.shell, p.keys, p.walk_progress}, *this,
                 rows_),
-      commands_({p.prompts, p.fs, p.shell, p.file_list}, *this, rows_, program_folder_),
+      commands_({p.prompts, p.fs, p.shell, p.file_list, p.shell_menu}, *this, rows_,
+                program_folder_),
       viewer_(p.file_list, p.viewer, *this) {
   AddCommands();
 }

@@ -61,6 +61,8 @@ struct FilerPorts {
   WalkProgressPort* walk_progress = nullptr;
   // None: the viewer command does nothing.
   ViewerWindowPort* viewer = nullptr;
+  // None: the shell's menus and dragging out do nothing.
+  ShellMenuPort* shell_menu = nullptr;
 };
 
 // A path relative to the current folder, or to a drive's own folder, made
@@ -143,6 +145,7 @@ class FilerController final : public FilerView {
   const TabSet& tab_set() const { return tab_set_; }
 
   FileOps& file_ops() { return file_ops_; }
+  Commands& commands() { return commands_; }
   const Preferences& preferences() const override { return prefs_; }
   bool menu_shown() const { return menu_shown_; }
   ViewMode view_mode() const override { return view_mode_; }

@@ -16,6 +16,7 @@
 #include "tests/fakes/fake_pane.h"
 #include "tests/fakes/fake_prompts.h"
 #include "tests/fakes/fake_shell.h"
+#include "tests/fakes/fake_shell_menu.h"
 #include "tests/fakes/fake_tab_strip.h"
 #include "tests/fakes/fake_viewer_window.h"
 #include "tests/fakes/fake_walk_progress.h"
@@ -48,7 +49,7 @@ class FilerFixture : public ::testing::Test {
     history.items.clear();
     window = std::make_unique<FilerController>(
         FilerPorts{settings, frame, prompts, list, message, search, history, fs, keys, tabs, shell,
-                   &progress, &viewer},
+                   &progress, &viewer, &shell_menu},
         "C:\\Qd", "");
     window->Initialise();
     return *window;
@@ -115,6 +116,7 @@ class FilerFixture : public ::testing::Test {
   FakeShell shell;
   FakeWalkProgress progress;
   FakeViewerWindow viewer;
+  FakeShellMenu shell_menu;
   std::unique_ptr<FilerController> window;
 };
 
