@@ -107,6 +107,7 @@ void FilerDialog::OnInitDialog() {
   prompts_.SetOwner(w);
   shell_.SetOwner(w);
   viewer_.SetOwner(w);
+  shell_menu_.SetWindows(w, file_list_.hwnd());
   file_list_.Attach(GetDlgItem(w, IDC_FILE_LIST));
   history_.Attach(GetDlgItem(w, IDC_HISTORY_STORE));
   message_area_.Attach(GetDlgItem(w, IDC_MESSAGE_AREA));
@@ -118,7 +119,7 @@ void FilerDialog::OnInitDialog() {
 
   filer_ = std::make_unique<FilerController>(
       FilerPorts{settings_, *this, prompts_, file_list_, message_area_, search_line_, history_, fs_,
-                 keys_, tab_strip_, shell_, &walk_progress_, &viewer_},
+                 keys_, tab_strip_, shell_, &walk_progress_, &viewer_, &shell_menu_},
       program_folder_, pending_path_);
   file_list_.SetRows(&filer_->rows());
   filer_->Initialise();
@@ -128,6 +129,11 @@ void FilerDialog::OnInitDialog() {
 }
 
 INT_PTR FilerDialog::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  // A shell menu being shown fills and draws its submenus itself.
+  if (shell_menu_.HandleMenuMessage(msg, wp, lp)) {
+    SetWindowLongPtrA(hwnd(), DWLP_MSGRESULT, 1);
+    return TRUE;
+  }
   switch (msg) {
     case WM_SIZE:
       if (wp != SIZE_MINIMIZED && filer_) filer_->OnSize(LOWORD(lp), HIWORD(lp));
@@ -166,6 +172,12 @@ INT_PTR FilerDialog::OnMessage(UINT msg, WPARAM wp, LPARAM lp) {
         if (header->code == TCN_SELCHANGE) filer_->OnTabSelectionChange();
         if (header->code == NM_CLICK) filer_->OnTabClick();
         return FALSE;
+      }
+      if ((header->idFrom == IDC_MESSAGE_AREA || header->idFrom == IDC_SEARCH_LINE) &&
+          header->code == NM_RCLICK) {
+        filer_->commands().ShowFolderMenu(true);
+        SetWindowLongPtrA(hwnd(), DWLP_MSGRESULT, 0);
+        return TRUE;
       }
       if (header->idFrom != IDC_FILE_LIST) return FALSE;
       SetWindowLongPtrA(hwnd(), DWLP_MSGRESULT, OnFileListNotify(header));
@@ -211,6 +223,10 @@ LRESULT FilerDialog::OnFileListNotify(NMHDR* header) {
     case LVN_BEGINDRAG:
     case LVN_BEGINRDRAG:
       file_list_.OnBeginDrag();
+      filer_->commands().DragOut();
+      return 0;
+    case NM_RCLICK:
+      filer_->commands().ShowItemMenu(true);
       return 0;
     default:
       return 0;

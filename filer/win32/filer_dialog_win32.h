@@ -19,6 +19,7 @@
 #include "filer/win32/message_pump_progress_win32.h"
 #include "filer/win32/shell_win32.h"
 #include "filer/win32/tab_control_strip_win32.h"
+#include "filer/commands/win32/shell_menu_win32.h"
 #include "viewer/win32/viewer_window_win32.h"
 
 namespace qd {
@@ -77,6 +78,7 @@ class FilerDialog : public FramePort {
   MessagePumpProgress walk_progress_;
   Win32Shell shell_;
   Win32ViewerWindow viewer_{settings_, shell_, fs_, MessageBoxPromptsOver};
+  Win32ShellMenu shell_menu_{shell_.desktop_folder(), shell_.allocator()};
   std::unique_ptr<FilerController> filer_;
   UniqueFont font_;
   UniqueMenu detached_menu_;

@@ -2,6 +2,10 @@
 // shell's questions are answered Cancel as a user would.
 #include "filer/win32/shell_win32.h"
 
+#include <shlobj.h>
+
+#include "filer/commands/win32/shell_menu_win32.h"
+
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -153,6 +157,37 @@ TEST(Win32Shell, AFailedSaveKeepsTheShortcutItWasToReplace) {
   CloseHandle(held);
   EXPECT_EQ(ReadLink(dir.File("近道.lnk")).target, dir.path());
   EXPECT_EQ(FolderEntries(dir.path()), (std::vector<std::string>{"近道.lnk"}));
+}
+
+// The drag's data source hands each receiver a copy of its own: freeing
+// one leaves the next whole; it answers for CF_HDROP only.
+TEST(DropFilesData, EveryGetDataIsACopyWithBothPaths) {
+  ComPtr<IDataObject> data = MakeDropFilesData({"C:\\表\\ソフト.txt", "C:\\十申"});
+  FORMATETC hdrop{CF_HDROP, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+  FORMATETC text{CF_TEXT, nullptr, DVASPECT_CONTENT, -1, TYMED_HGLOBAL};
+  EXPECT_EQ(data->QueryGetData(&hdrop), S_OK);
+  EXPECT_NE(data->QueryGetData(&text), S_OK);
+  STGMEDIUM first{}, second{};
+  ASSERT_EQ(data->GetData(&hdrop, &first), S_OK);
+  ASSERT_EQ(data->GetData(&hdrop, &second), S_OK);
+  EXPECT_NE(first.hGlobal, second.hGlobal);
+  EXPECT_EQ(first.pUnkForRelease, nullptr);
+  ReleaseStgMedium(&first);
+  HDROP drop = static_cast<HDROP>(second.hGlobal);
+  EXPECT_EQ(DragQueryFileA(drop, 0xFFFFFFFF, nullptr, 0), 2u);
+  char path[MAX_PATH] = {};
+  DragQueryFileA(drop, 0, path, MAX_PATH);
+  EXPECT_EQ(std::string(path), "C:\\表\\ソフト.txt");
+  DragQueryFileA(drop, 1, path, MAX_PATH);
+  EXPECT_EQ(std::string(path), "C:\\十申");
+  EXPECT_EQ(GlobalSize(second.hGlobal), 20u + 17u + 8u + 1u);
+  ReleaseStgMedium(&second);
+  ComPtr<IEnumFORMATETC> formats;
+  ASSERT_EQ(data->EnumFormatEtc(DATADIR_GET, formats.put()), S_OK);
+  FORMATETC offered{};
+  ULONG got = 0;
+  ASSERT_EQ(formats->Next(1, &offered, &got), S_OK);
+  EXPECT_EQ(offered.cfFormat, CF_HDROP);
 }
 
 }  // namespace
