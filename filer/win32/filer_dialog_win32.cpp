@@ -107,8 +107,8 @@ void FilerDialog::OnInitDialog() {
   prompts_.SetOwner(w);
   shell_.SetOwner(w);
   viewer_.SetOwner(w);
-  shell_menu_.SetWindows(w, file_list_.hwnd());
   file_list_.Attach(GetDlgItem(w, IDC_FILE_LIST));
+  shell_menu_.SetWindows(w, file_list_.hwnd());  // the keyboard's menu opens at the list
   history_.Attach(GetDlgItem(w, IDC_HISTORY_STORE));
   message_area_.Attach(GetDlgItem(w, IDC_MESSAGE_AREA));
   search_line_.Attach(GetDlgItem(w, IDC_SEARCH_LINE));

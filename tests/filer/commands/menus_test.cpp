@@ -46,6 +46,7 @@ class MenusTest : public test::FilerFixture {
     AddFolder("C:\\", "work");
     AddFile("C:\\work", "a.txt");
     AddFile("C:\\work", "b.txt");
+    AddFile("C:\\work", "ポスト.txt");
     shell.changes = false;  // watches fire only for a real change
   }
 };
@@ -53,7 +54,7 @@ class MenusTest : public test::FilerFixture {
 TEST_F(MenusTest, TheItemMenuIsTheSelectionsOrTheFoldersAndPickListsHaveNone) {
   FilerController& w = Make();
   shell_menu.pick = false;
-  SelectNames({"a.txt", "b.txt"});
+  SelectNames({"a.txt", "ポスト.txt"});  // ポ ends in the byte 7C, which is no "|"
   w.commands().ShowItemMenu(true);
   SelectNames({});
   w.OnCommand(CmdContextMenu);
@@ -66,7 +67,7 @@ TEST_F(MenusTest, TheItemMenuIsTheSelectionsOrTheFoldersAndPickListsHaveNone) {
   w.OnCommand(CmdDriveList);
   list.Select({1});
   w.commands().ShowFolderMenu(true);
-  EXPECT_EQ(shell_menu.menus, (Strings{"C:\\work\\|a.txt|b.txt| mouse", "C:\\|work| keys",
+  EXPECT_EQ(shell_menu.menus, (Strings{"C:\\work\\|a.txt|ポスト.txt| mouse", "C:\\|work| keys",
                                        "C:\\|work| keys", "|D:\\| mouse"}));
 }
 
@@ -84,7 +85,7 @@ TEST_F(MenusTest, ACommandThatChangesTheFolderListsItAgain) {
   };
   w.OnCommand(CmdContextMenu);
   EXPECT_GT(fs.searches.size(), searches);
-  EXPECT_EQ(Names(), (Strings{"..", "a.txt", "b.txt", "c.txt"}));
+  EXPECT_EQ(Names(), (Strings{"..", "a.txt", "b.txt", "c.txt", "ポスト.txt"}));
   EXPECT_EQ(SelectedItems(), (Strings{"b.txt"}));
   // The folder's own menu watches the folder shown, not its parent.
   shell_menu.command = [&] {
@@ -92,7 +93,7 @@ TEST_F(MenusTest, ACommandThatChangesTheFolderListsItAgain) {
     shell.Changed("C:\\work");
   };
   w.OnCommand(CmdFolderContextMenu);
-  EXPECT_EQ(Names().size(), 5u);
+  EXPECT_EQ(Names().size(), 6u);
   shell_menu.pick = false;
   shell_menu.command = [&] { ADD_FAILURE() << "a dismissed menu ran a command"; };
   w.OnCommand(CmdContextMenu);
@@ -108,7 +109,7 @@ TEST_F(MenusTest, ADragCarriesTheSelectedFilesByFullPath) {
   w.commands().DragOut();
   ASSERT_EQ(shell_menu.drags.size(), 1u);
   EXPECT_EQ(shell_menu.drags[0], (Strings{"C:\\work\\a.txt", "C:\\work\\b.txt"}));
-  EXPECT_EQ(Names().size(), 4u);  // listed again
+  EXPECT_EQ(Names().size(), 5u);  // listed again
   // Of the pick lists only find results drag, by their full paths.
   shell_menu.drop = nullptr;
   w.OnCommand(CmdTabList);

@@ -43,12 +43,52 @@ TEST(QdMenus, TheItemMenuOpensAndEscLeavesEverythingAsItWas) {
     }
     return menu != nullptr;
   }));
+  // Opened from a key, it stands on the file list's top-left corner.
+  RECT menu_rect{}, list_rect{};
+  GetWindowRect(menu, &menu_rect);
+  GetWindowRect(FileList(main), &list_rect);
+  EXPECT_NEAR(menu_rect.left, list_rect.left, 2);
+  EXPECT_NEAR(menu_rect.bottom, list_rect.top, 2);
   // The menu's own loop takes the key from the thread's queue.
   PostMessageA(main, WM_KEYDOWN, VK_ESCAPE, 1);
   EXPECT_TRUE(test::WaitFor([&] { return !IsWindowVisible(menu); }));
   EXPECT_EQ(RowCount(main), 2);
   EXPECT_EQ(SelectedNames(main), "表示.txt|");
   EXPECT_TRUE(Exists(work.File("表示.txt")));
+  EXPECT_TRUE(EndsNormally(qd));
+}
+
+// 削除 chosen in the shell's menu (its mnemonic D) and confirmed: the list
+// shows the folder without the file at once.
+TEST(QdMenus, AMenuCommandThatDeletesTheFileListsTheFolderAgain) {
+  Win32TempDir dir, work;
+  test::WriteFileBytes(work.File("a.txt"), "a");
+  test::WriteFileBytes(work.File("b.txt"), "b");
+  {
+    ProfileSettingsFile ini(dir.File("Qd.ini"));
+    ini.WriteString("Tab", "DIR0", work.path());
+    ini.WriteInt("Key", std::to_string(VK_F8), CmdContextMenu);
+  }
+  QdProcess qd(dir.path());
+  HWND main = qd.WaitForMainWindow();
+  ASSERT_NE(main, nullptr);
+  ASSERT_TRUE(test::WaitFor([&] { return RowCount(main) == 3; }));
+  PostChars(main, "b");
+  ASSERT_TRUE(test::WaitFor([&] { return SelectedNames(main) == "b.txt|"; }));
+  qd.PostKey(VK_F8);
+  ASSERT_TRUE(test::WaitFor([&] {
+    for (HWND w : ProcessWindows(qd.pid())) {
+      if (IsPopupMenu(w)) return true;
+    }
+    return false;
+  }));
+  PostMessageA(main, WM_KEYDOWN, 'D', 1);
+  HWND question = qd.WaitForPopup(5000);
+  ASSERT_NE(question, nullptr) << "no question after 削除";
+  ClickButton(question, IDYES);
+  EXPECT_TRUE(test::WaitFor([&] { return !Exists(work.File("b.txt")); }));
+  EXPECT_TRUE(test::WaitFor([&] { return RowCount(main) == 2; }));
+  EXPECT_EQ(RowName(main, 1), "a.txt");
   EXPECT_TRUE(EndsNormally(qd));
 }
 
