@@ -53,16 +53,15 @@ HGLOBAL GlobalCopy(const std::string& bytes) {
   return memory;
 }
 
-// A data source offering the files as CF_HDROP. Each GetData hands out a
-// copy of its own, which the receiver frees; the source keeps its bytes.
-class DropFilesData final : public IDataObject {
+// The reference counting and interface query of a COM object with one
+// interface of its own; it deletes itself with its last reference.
+template <typename Interface, const IID& kInterfaceId>
+class ComObject : public Interface {
  public:
-  explicit DropFilesData(std::string block) : block_(std::move(block)) {}
-
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IDataObject) {
-      *out = static_cast<IDataObject*>(this);
-      AddRef();
+    if (iid == IID_IUnknown || iid == kInterfaceId) {
+      *out = static_cast<Interface*>(this);
+      this->AddRef();
       return S_OK;
     }
     *out = nullptr;
@@ -74,6 +73,19 @@ class DropFilesData final : public IDataObject {
     if (left == 0) delete this;
     return left;
   }
+
+ protected:
+  virtual ~ComObject() = default;
+
+ private:
+  ULONG references_ = 1;
+};
+
+// A data source offering the files as CF_HDROP. Each GetData hands out a
+// copy of its own, which the receiver frees; the source keeps its bytes.
+class DropFilesData final : public ComObject<IDataObject, IID_IDataObject> {
+ public:
+  explicit DropFilesData(std::string block) : block_(std::move(block)) {}
 
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* format, STGMEDIUM* medium) override {
     if (QueryGetData(format) != S_OK) return DV_E_FORMATETC;
@@ -110,39 +122,18 @@ class DropFilesData final : public IDataObject {
   }
 
  private:
-  ~DropFilesData() = default;
   std::string block_;
-  ULONG references_ = 1;
 };
 
 // The drag ends when the buttons are let go, and stops with Esc.
-class DropSource final : public IDropSource {
+class DropSource final : public ComObject<IDropSource, IID_IDropSource> {
  public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID iid, void** out) override {
-    if (iid == IID_IUnknown || iid == IID_IDropSource) {
-      *out = static_cast<IDropSource*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *out = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return ++references_; }
-  ULONG STDMETHODCALLTYPE Release() override {
-    const ULONG left = --references_;
-    if (left == 0) delete this;
-    return left;
-  }
   HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL escape, DWORD keys) override {
     if (escape) return DRAGDROP_S_CANCEL;
     if (!(keys & (MK_LBUTTON | MK_RBUTTON))) return DRAGDROP_S_DROP;
     return S_OK;
   }
   HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
-
- private:
-  ~DropSource() = default;
-  ULONG references_ = 1;
 };
 
 }  // namespace

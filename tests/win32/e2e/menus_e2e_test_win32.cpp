@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "settings/command_table.h"
 #include "settings/win32/profile_settings_file_win32.h"
@@ -21,28 +23,48 @@ bool IsPopupMenu(HWND w) {
   return std::string(cls) == "#32768" && IsWindowVisible(w);
 }
 
-TEST(QdMenus, TheItemMenuOpensAndEscLeavesEverythingAsItWas) {
-  Win32TempDir dir, work;
-  test::WriteFileBytes(work.File("表示.txt"), "x");
-  {
-    ProfileSettingsFile ini(dir.File("Qd.ini"));
-    ini.WriteString("Tab", "DIR0", work.path());
-    ini.WriteInt("Key", std::to_string(VK_F8), CmdContextMenu);
-  }
-  QdProcess qd(dir.path());
-  HWND main = qd.WaitForMainWindow();
-  ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(test::WaitFor([&] { return RowCount(main) == 2; }));
-  PostChars(main, "表");
-  ASSERT_TRUE(test::WaitFor([&] { return SelectedNames(main) == "表示.txt|"; }));
-  qd.PostKey(VK_F8);
-  HWND menu = nullptr;
-  ASSERT_TRUE(test::WaitFor([&] {
-    for (HWND w : ProcessWindows(qd.pid())) {
-      if (IsPopupMenu(w)) menu = w;
+// A filer on a folder of `files` with the item menu on F8, the row of
+// `typed` under the cursor.
+class QdMenus : public ::testing::Test {
+ protected:
+  HWND Start(const std::vector<std::string>& files, const std::string& typed,
+             const std::string& cursor) {
+    for (const std::string& f : files) test::WriteFileBytes(work.File(f), "x");
+    {
+      ProfileSettingsFile ini(dir.File("Qd.ini"));
+      ini.WriteString("Tab", "DIR0", work.path());
+      ini.WriteInt("Key", std::to_string(VK_F8), CmdContextMenu);
     }
-    return menu != nullptr;
-  }));
+    qd = std::make_unique<QdProcess>(dir.path());
+    HWND main = qd->WaitForMainWindow();
+    if (!main || !test::WaitFor([&] { return RowCount(main) == static_cast<int>(files.size()) + 1; })) {
+      return nullptr;
+    }
+    PostChars(main, typed);
+    return test::WaitFor([&] { return SelectedNames(main) == cursor + "|"; }) ? main : nullptr;
+  }
+  // The menu the key opens, once it is shown.
+  HWND OpenMenu() {
+    qd->PostKey(VK_F8);
+    HWND menu = nullptr;
+    test::WaitFor([&] {
+      for (HWND w : ProcessWindows(qd->pid())) {
+        if (IsPopupMenu(w)) menu = w;
+      }
+      return menu != nullptr;
+    });
+    return menu;
+  }
+
+  Win32TempDir dir, work;
+  std::unique_ptr<QdProcess> qd;
+};
+
+TEST_F(QdMenus, TheItemMenuOpensAndEscLeavesEverythingAsItWas) {
+  HWND main = Start({"表示.txt"}, "表", "表示.txt");
+  ASSERT_NE(main, nullptr);
+  HWND menu = OpenMenu();
+  ASSERT_NE(menu, nullptr);
   // Opened from a key, it stands on the file list's top-left corner.
   RECT menu_rect{}, list_rect{};
   GetWindowRect(menu, &menu_rect);
@@ -55,41 +77,23 @@ TEST(QdMenus, TheItemMenuOpensAndEscLeavesEverythingAsItWas) {
   EXPECT_EQ(RowCount(main), 2);
   EXPECT_EQ(SelectedNames(main), "表示.txt|");
   EXPECT_TRUE(Exists(work.File("表示.txt")));
-  EXPECT_TRUE(EndsNormally(qd));
+  EXPECT_TRUE(EndsNormally(*qd));
 }
 
 // 削除 chosen in the shell's menu (its mnemonic D) and confirmed: the list
 // shows the folder without the file at once.
-TEST(QdMenus, AMenuCommandThatDeletesTheFileListsTheFolderAgain) {
-  Win32TempDir dir, work;
-  test::WriteFileBytes(work.File("a.txt"), "a");
-  test::WriteFileBytes(work.File("b.txt"), "b");
-  {
-    ProfileSettingsFile ini(dir.File("Qd.ini"));
-    ini.WriteString("Tab", "DIR0", work.path());
-    ini.WriteInt("Key", std::to_string(VK_F8), CmdContextMenu);
-  }
-  QdProcess qd(dir.path());
-  HWND main = qd.WaitForMainWindow();
+TEST_F(QdMenus, AMenuCommandThatDeletesTheFileListsTheFolderAgain) {
+  HWND main = Start({"a.txt", "b.txt"}, "b", "b.txt");
   ASSERT_NE(main, nullptr);
-  ASSERT_TRUE(test::WaitFor([&] { return RowCount(main) == 3; }));
-  PostChars(main, "b");
-  ASSERT_TRUE(test::WaitFor([&] { return SelectedNames(main) == "b.txt|"; }));
-  qd.PostKey(VK_F8);
-  ASSERT_TRUE(test::WaitFor([&] {
-    for (HWND w : ProcessWindows(qd.pid())) {
-      if (IsPopupMenu(w)) return true;
-    }
-    return false;
-  }));
+  ASSERT_NE(OpenMenu(), nullptr);
   PostMessageA(main, WM_KEYDOWN, 'D', 1);
-  HWND question = qd.WaitForPopup(5000);
+  HWND question = qd->WaitForPopup(5000);
   ASSERT_NE(question, nullptr) << "no question after 削除";
   ClickButton(question, IDYES);
   EXPECT_TRUE(test::WaitFor([&] { return !Exists(work.File("b.txt")); }));
   EXPECT_TRUE(test::WaitFor([&] { return RowCount(main) == 2; }));
   EXPECT_EQ(RowName(main, 1), "a.txt");
-  EXPECT_TRUE(EndsNormally(qd));
+  EXPECT_TRUE(EndsNormally(*qd));
 }
 
 }  // namespace
