@@ -31,6 +31,7 @@ class FileTarget final : public IDropTarget {
   ULONG STDMETHODCALLTYPE AddRef() override { return 2; }
   ULONG STDMETHODCALLTYPE Release() override { return 1; }
   HRESULT STDMETHODCALLTYPE DragEnter(IDataObject*, DWORD, POINTL, DWORD* effect) override {
+    entered = true;
     *effect = DROPEFFECT_COPY;
     return S_OK;
   }
@@ -56,6 +57,7 @@ class FileTarget final : public IDropTarget {
     return S_OK;
   }
   std::vector<std::string> paths;
+  bool entered = false;
 };
 
 void Mouse(DWORD flags, int x = 0, int y = 0) {
@@ -104,11 +106,20 @@ TEST(QdDrag, TwoFilesDraggedOutReachADropTargetByTheirFullPaths) {
       Mouse(MOUSEEVENTF_MOVE, x + step * 4, y + step * 2);
       test::PumpMessages(30);
     }
-    for (int step = 1; step <= 10; ++step) {
-      Mouse(MOUSEEVENTF_MOVE, x + (1000 - x) * step / 10, y + (675 - y) * step / 10);
-      test::PumpMessages(50);
-    }
+    // Over the target until the drag has reached it: on a loaded machine
+    // the drag may start a while after the press.
+    int step = 0;
+    const bool reached = test::WaitFor(
+        [&] {
+          ++step;
+          const int k = step < 10 ? step : 10;
+          Mouse(MOUSEEVENTF_MOVE, x + (1000 - x) * k / 10 + step % 2, y + (675 - y) * k / 10);
+          test::PumpMessages(30);
+          return drop.entered;
+        },
+        10000);
     Mouse(MOUSEEVENTF_LEFTUP);
+    ASSERT_TRUE(reached) << "the drag never reached the target";
     EXPECT_TRUE(test::WaitFor([&] { return drop.paths.size() == 2; }, 10000));
     EXPECT_EQ(drop.paths, (std::vector<std::string>{work.File("ソフト.txt"), work.File("表示.txt")}));
     // Nothing was deleted on the filer's side, whatever the target chose.
