@@ -96,9 +96,9 @@ TEST(QdDrag, TwoFilesDraggedOutReachADropTargetByTheirFullPaths) {
     SetForegroundWindow(main);
     // A press on the second row, a move past the drag distance, then over
     // the target and a release there.
-    RECT list{};
-    GetWindowRect(FileList(main), &list);
-    const int x = list.left + 40, y = list.top + 24 + 16 + 8;
+    const RECT row = RemoteItemRect(FileList(main), 1);
+    ASSERT_GT(row.right, row.left);
+    const int x = row.left + 10, y = (row.top + row.bottom) / 2;
     Mouse(MOUSEEVENTF_MOVE, x, y);
     test::PumpMessages(100);
     Mouse(MOUSEEVENTF_LEFTDOWN);

@@ -177,6 +177,24 @@ std::string RemoteItemText(HWND list, int row, int column) {
   });
 }
 
+RECT RemoteItemRect(HWND list, int row) {
+  RECT rect{LVIR_LABEL, 0, 0, 0};
+  DWORD pid = 0;
+  GetWindowThreadProcessId(list, &pid);
+  UniqueHandle process(
+      OpenProcess(PROCESS_VM_OPERATION | PROCESS_VM_READ | PROCESS_VM_WRITE, FALSE, pid));
+  if (!process) return {};
+  void* remote = VirtualAllocEx(process.get(), nullptr, sizeof rect, MEM_COMMIT, PAGE_READWRITE);
+  if (!remote) return {};
+  WriteProcessMemory(process.get(), remote, &rect, sizeof rect, nullptr);
+  const bool ok = SendMessageA(list, LVM_GETITEMRECT, row, reinterpret_cast<LPARAM>(remote)) != 0;
+  ReadProcessMemory(process.get(), remote, &rect, sizeof rect, nullptr);
+  VirtualFreeEx(process.get(), remote, 0, MEM_RELEASE);
+  if (!ok) return {};
+  MapWindowPoints(list, nullptr, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
 std::string RemoteTabText(HWND tabs, int index) {
   return AskRemote<TCITEMA>(tabs, TCM_GETITEMA, index, [&](TCITEMA& item, char* text, int n) {
     item.mask = TCIF_TEXT;

@@ -43,6 +43,8 @@ std::string WindowTitle(HWND w);
 // A cell text of a list view in another process (the buffer must live in
 // that process).
 std::string RemoteItemText(HWND list, int row, int column);
+// Where a row's name is drawn on the screen (empty when the row is not).
+RECT RemoteItemRect(HWND list, int row);
 // Presses a button of a dialog in another process.
 void ClickButton(HWND dialog, int id);
 // The text of a dialog's control (up to MAX_PATH bytes).
