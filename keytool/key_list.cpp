@@ -11,8 +11,6 @@ namespace qd {
 
 namespace {
 
-bool IsLetterOrDigit(int vk) { return (vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'); }
-
 // The list keeps its rows in the order of their key names.
 bool NameBefore(const KeyRow& a, const KeyRow& b) {
   return cp932::CompareNoCase(a.key_name, b.key_name) < 0;
@@ -133,22 +131,28 @@ int OptionKindOf(KeySet set, std::string_view command_name) {
   return row ? row->option_kind : 0;
 }
 
+// The rules a binding of the set meets are the settings' own; the dialog
+// adds the length of the options and drops those the command does not take.
 EditRefusal CheckRow(KeySet set, KeyRow& row) {
   if (row.key_name.empty()) return EditRefusal::NoKey;
-  if (set == KeySet::Filer && IsLetterOrDigit(VirtualKeyOfName(row.key_name)) && !row.shift &&
-      !row.ctrl && !row.alt) {
-    return EditRefusal::NeedsModifier;
-  }
   const CommandRow* command = CommandNamed(set, row.command_name);
-  if (!command || command->value <= 0) return EditRefusal::NoCommand;
-  const int kind = command->option_kind;
-  if (kind == 0) {
-    row.option.clear();
-    row.option2.clear();
-    return EditRefusal::None;
+  const KeyBinding binding{KeyCodeOf(row), command ? command->value : 0, row.option, row.option2,
+                           row.close};
+  switch (CheckBinding(set, binding, false)) {
+    case BindingProblem::UnknownKey:
+      return EditRefusal::NoKey;
+    case BindingProblem::NeedsModifier:
+      return EditRefusal::NeedsModifier;
+    case BindingProblem::UnknownCommand:
+      return EditRefusal::NoCommand;
+    case BindingProblem::MissingOption:
+      return EditRefusal::NoOption;
+    case BindingProblem::None:
+    case BindingProblem::AlreadyBound:
+      break;
   }
-  if (row.option.empty()) return EditRefusal::NoOption;
-  if (kind != 2) row.option2.clear();
+  if (command->option_kind == 0) row.option.clear();
+  if (command->option_kind != 2) row.option2.clear();
   // The options go into Qd.ini whole or not at all: never cut inside a
   // character.
   if (row.option.size() > kOptionMax || row.option2.size() > kOptionMax) {

@@ -54,7 +54,6 @@ class ViewerSession {
   ViewerEnd end() const { return end_; }
   int result() const { return result_; }
   bool vertical() const { return vertical_; }
-  const std::string& path() const { return path_; }
 
   // The viewer's functions (the numbers QdKey stores in KeyView).
   void Run(int function);

@@ -186,7 +186,7 @@ INT_PTR KeyListWindow::OnMessage(UINT msg, WPARAM, LPARAM lp) {
     }
     case WM_NOTIFY: {
       const auto* header = reinterpret_cast<const NMHDR*>(lp);
-      if (header->idFrom == IDC_LIST && header->code == NM_DBLCLK) {
+      if (header->idFrom == IDC_KEY_LIST && header->code == NM_DBLCLK) {
         TakeSelection();
         editor_.Change();
       }

@@ -11,6 +11,7 @@
 #include "common/win32/modal_dialog_win32.h"
 #include "keytool/key_list.h"
 #include "keytool/key_list_editor.h"
+#include "resources/keytool_ids.h"
 #include "settings/settings_file.h"
 
 namespace qd {
@@ -34,7 +35,7 @@ class KeyListWindow : public ModalDialog, private KeyListView {
   INT_PTR OnMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
-  HWND List() const { return GetDlgItem(hwnd(), IDC_LIST); }
+  HWND List() const { return GetDlgItem(hwnd(), IDC_KEY_LIST); }
   // The user's selection handed to the list before a button acts on it.
   void TakeSelection();
   void SaveWindowState();
@@ -48,7 +49,6 @@ class KeyListWindow : public ModalDialog, private KeyListView {
   void ShowError(std::string_view text) override;
   bool ShiftDown() override;
 
-  static constexpr int IDC_LIST = 1000;
   SettingsFile& settings_;
   KeySet set_;
   std::string program_folder_;

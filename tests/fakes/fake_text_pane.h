@@ -40,7 +40,6 @@ class FakeTextPane : public TextPanePort {
     auto clamp = [&](long p) { return p < 0 || p > size ? size : p; };
     selection_ = {clamp(r.start), clamp(r.end)};
     if (selection_.end < selection_.start) std::swap(selection_.start, selection_.end);
-    ++selects;
   }
   std::string SelectedText(std::size_t max_bytes) override {
     std::string text;
@@ -92,7 +91,7 @@ class FakeTextPane : public TextPanePort {
   int first_visible = 0;
   int height = 130;
   std::vector<int> scrolled;
-  int copies = 0, selects = 0;
+  int copies = 0;
   bool vertical = false;
 
  private:

@@ -34,27 +34,29 @@ bool WriteShortcut(const std::string& target, const std::string& lnk);
 // Handles the messages waiting for this thread's windows for `ms`.
 void PumpMessages(DWORD ms);
 
-// Polls `done` while pumping messages; true when it held before `ms` ran out.
-template <typename F>
-bool WaitFor(F done, DWORD ms = 5000) {
+// Polls `done`, running `between` after each look, until it holds (true)
+// or `ms` have passed (false).
+template <typename F, typename G>
+bool WaitUntil(F done, DWORD ms, G between) {
   const DWORD start = GetTickCount();
   while (!done()) {
     if (GetTickCount() - start > ms) return false;
-    PumpMessages(10);
+    between();
   }
   return true;
+}
+
+// Polls `done` while pumping messages; true when it held before `ms` ran out.
+template <typename F>
+bool WaitFor(F done, DWORD ms = 5000) {
+  return WaitUntil(done, ms, [] { PumpMessages(10); });
 }
 
 // The same from a thread that drives another thread's windows and has
 // none of its own to pump: it only sleeps between looks.
 template <typename F>
 bool PollFor(F done, DWORD ms = 10000) {
-  const DWORD start = GetTickCount();
-  while (!done()) {
-    if (GetTickCount() - start > ms) return false;
-    Sleep(10);
-  }
-  return true;
+  return WaitUntil(done, ms, [] { Sleep(10); });
 }
 
 }  // namespace qd::test
