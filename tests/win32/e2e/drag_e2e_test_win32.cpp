@@ -91,34 +91,45 @@ TEST(QdDrag, TwoFilesDraggedOutReachADropTargetByTheirFullPaths) {
     HWND main = qd.WaitForMainWindow();
     ASSERT_NE(main, nullptr);
     ASSERT_TRUE(test::WaitFor([&] { return RowCount(main) == 3; }));
-    qd.PostKey(VK_F2);
-    ASSERT_TRUE(test::WaitFor([&] { return SelectedNames(main) == "/..|ソフト.txt|表示.txt|"; }));
     SetForegroundWindow(main);
-    // A press on the second row, a move past the drag distance, then over
-    // the target and a release there.
+    ASSERT_TRUE(test::WaitFor([&] { return GetForegroundWindow() == main; }));
     const RECT row = RemoteItemRect(FileList(main), 1);
     ASSERT_GT(row.right, row.left);
     const int x = row.left + 10, y = (row.top + row.bottom) / 2;
-    Mouse(MOUSEEVENTF_MOVE, x, y);
-    test::PumpMessages(100);
-    Mouse(MOUSEEVENTF_LEFTDOWN);
-    for (int step = 1; step <= 10; ++step) {
-      Mouse(MOUSEEVENTF_MOVE, x + step * 4, y + step * 2);
-      test::PumpMessages(30);
+    // A press on the second row, a move past the drag distance, then over
+    // the target until the drag has reached it, and a release there. Wine
+    // now and then puts the pointer back where X has it just as the press
+    // comes (measured: the press landed mid-screen), so a gesture that
+    // starts no drag is made again with everything selected anew.
+    bool reached = false;
+    for (int attempt = 0; attempt < 3 && !reached; ++attempt) {
+      qd.PostKey(VK_F2);
+      ASSERT_TRUE(test::WaitFor([&] { return SelectedNames(main) == "/..|ソフト.txt|表示.txt|"; }));
+      ASSERT_TRUE(test::WaitFor([&] {
+        Mouse(MOUSEEVENTF_MOVE, x, y);
+        test::PumpMessages(50);
+        POINT at{};
+        return GetCursorPos(&at) && at.x == x && at.y == y;
+      }));
+      Mouse(MOUSEEVENTF_LEFTDOWN);
+      for (int step = 1; step <= 10; ++step) {
+        Mouse(MOUSEEVENTF_MOVE, x + step * 4, y + step * 2);
+        test::PumpMessages(30);
+      }
+      // On a loaded machine the drag may start a while after the press.
+      int step = 0;
+      reached = test::WaitFor(
+          [&] {
+            ++step;
+            const int k = step < 10 ? step : 10;
+            Mouse(MOUSEEVENTF_MOVE, x + (1000 - x) * k / 10 + step % 2, y + (675 - y) * k / 10);
+            test::PumpMessages(30);
+            return drop.entered;
+          },
+          4000);
+      Mouse(MOUSEEVENTF_LEFTUP);
+      test::PumpMessages(100);
     }
-    // Over the target until the drag has reached it: on a loaded machine
-    // the drag may start a while after the press.
-    int step = 0;
-    const bool reached = test::WaitFor(
-        [&] {
-          ++step;
-          const int k = step < 10 ? step : 10;
-          Mouse(MOUSEEVENTF_MOVE, x + (1000 - x) * k / 10 + step % 2, y + (675 - y) * k / 10);
-          test::PumpMessages(30);
-          return drop.entered;
-        },
-        10000);
-    Mouse(MOUSEEVENTF_LEFTUP);
     ASSERT_TRUE(reached) << "the drag never reached the target";
     EXPECT_TRUE(test::WaitFor([&] { return drop.paths.size() == 2; }, 10000));
     EXPECT_EQ(drop.paths, (std::vector<std::string>{work.File("ソフト.txt"), work.File("表示.txt")}));
