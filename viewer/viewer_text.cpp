@@ -1,5 +1,6 @@
 #include "viewer/viewer_text.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "common/cp932.h"
@@ -124,5 +125,24 @@ void TextPieces::Convert(std::string_view raw, bool last, std::string& out) {
     }
   }
 }
+
+std::size_t PieceLoad::NextRead() const {
+  if (done_) return 0;
+  const uint64_t piece = loaded_ == 0 ? kViewerFirstPiece : kViewerPiece;
+  return static_cast<std::size_t>(std::min(piece, limit_ - loaded_));
+}
+
+std::string PieceLoad::Take(std::string_view raw) {
+  const std::size_t wanted = NextRead();
+  loaded_ += raw.size();
+  done_ = done_ || raw.size() < wanted || wanted == 0 || loaded_ >= limit_;
+  // A file cut short while it loaded ends where its bytes did.
+  if (done_ && loaded_ < limit_) size_ = limit_ = loaded_;
+  std::string text;
+  pieces_.Convert(raw, done_, text);
+  return text;
+}
+
+std::string PieceLoad::Note() const { return LoadNote(loaded_, size_, done_); }
 
 }  // namespace qd

@@ -50,4 +50,33 @@ class TextPieces {
   bool has_pending_ = false;
 };
 
+// The most of a file the control is given: under Wine it keeps about 80
+// bytes a character, and a 32-bit process has 2 GB.
+inline constexpr uint64_t kViewerLoadLimit = 8ull << 20;
+// The first piece is shown at once; the rest follow while the window waits
+// for input, a piece at a time.
+inline constexpr std::size_t kViewerFirstPiece = 16 * 1024;
+inline constexpr std::size_t kViewerPiece = 64 * 1024;
+
+// A file of `size` bytes loaded a piece at a time, up to kViewerLoadLimit:
+// how much to read next, the text each piece makes, and the title's note.
+class PieceLoad {
+ public:
+  explicit PieceLoad(uint64_t size) : size_(size), limit_(size < kViewerLoadLimit ? size : kViewerLoadLimit) {}
+  // The bytes that will be loaded at most; a character is at least a byte.
+  uint64_t limit() const { return limit_; }
+  bool done() const { return done_; }
+  // How many bytes to read for the next piece.
+  std::size_t NextRead() const;
+  // The text of the bytes read; fewer than asked means the file ended
+  // there (it was cut short while it loaded).
+  std::string Take(std::string_view raw);
+  std::string Note() const;
+
+ private:
+  uint64_t size_, limit_, loaded_ = 0;
+  bool done_ = false;
+  TextPieces pieces_;
+};
+
 }  // namespace qd

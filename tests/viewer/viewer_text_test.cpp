@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -89,6 +90,56 @@ TEST(TextPieces, NeverSplitACharacterAndShowHiddenBytes) {
   std::string out;
   pieces.Convert("\x95\n", true, out);
   EXPECT_EQ(out, "\xA5\n");
+}
+
+// Reads a file of `size` bytes ("a"s) as the window does, `have` of them
+// still there; returns the sizes read, the text and the last note.
+struct Loaded {
+  std::vector<std::size_t> reads;
+  std::size_t text = 0;
+  std::string note;
+  uint64_t limit = 0;
+};
+Loaded LoadAll(uint64_t size, uint64_t have) {
+  PieceLoad load(size);
+  Loaded out;
+  out.limit = load.limit();
+  uint64_t at = 0;
+  while (!load.done()) {
+    const std::size_t n = load.NextRead();
+    out.reads.push_back(n);
+    const std::size_t got = static_cast<std::size_t>(std::min<uint64_t>(n, have - at));
+    at += got;
+    out.text += load.Take(std::string(got, 'a')).size();
+    if (out.reads.size() == 1) out.note = load.Note();
+    if (out.reads.size() > 1000) break;
+  }
+  out.note += "|" + load.Note();
+  return out;
+}
+
+TEST(PieceLoad, ReadsASmallPieceFirstThenBigOnesUpToTheLimit) {
+  const Loaded small = LoadAll(100 * 1024, 100 * 1024);
+  EXPECT_EQ(small.reads, (std::vector<std::size_t>{16 * 1024, 64 * 1024, 20 * 1024}));
+  EXPECT_EQ(small.text, 100u * 1024);
+  EXPECT_EQ(small.note, "読み込み中 16%|");
+
+  // Beyond the limit only the start is loaded, and the title says so.
+  const Loaded big = LoadAll(kViewerLoadLimit * 3, kViewerLoadLimit * 3);
+  EXPECT_EQ(big.limit, kViewerLoadLimit);
+  EXPECT_EQ(big.text, kViewerLoadLimit);
+  EXPECT_EQ(big.note.substr(big.note.find('|')), "|先頭 8192 KB まで表示／全 24576 KB");
+
+  // A file cut short while it loads ends where its bytes did, with no note.
+  const Loaded cut = LoadAll(100 * 1024, 20 * 1024);
+  EXPECT_EQ(cut.reads, (std::vector<std::size_t>{16 * 1024, 64 * 1024}));
+  EXPECT_EQ(cut.text, 20u * 1024);
+  EXPECT_EQ(cut.note.substr(cut.note.find('|')), "|");
+
+  // An empty file is done at the first read of nothing.
+  const Loaded empty = LoadAll(0, 0);
+  EXPECT_EQ(empty.reads, (std::vector<std::size_t>{0}));
+  EXPECT_EQ(empty.note, "|");
 }
 
 }  // namespace

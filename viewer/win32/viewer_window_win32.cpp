@@ -1,6 +1,6 @@
 #include "viewer/win32/viewer_window_win32.h"
 
-#include <algorithm>
+#include <optional>
 
 #include "common/win32/handles_win32.h"
 #include "resources/command_ids.h"
@@ -47,7 +47,7 @@ class ViewerDialog final : public ViewerFramePort {
   void FitText();
   bool OpenFile();
   // Hands the next piece of the file to the control.
-  void LoadPiece(DWORD size);
+  void LoadPiece();
   bool Loading() const { return static_cast<bool>(file_); }
   bool PreTranslate(const MSG& msg);
   void SaveState();
@@ -66,9 +66,8 @@ class ViewerDialog final : public ViewerFramePort {
   bool failed_ = false;
 
   UniqueFile file_;
-  uint64_t size_ = 0, loaded_ = 0, limit_ = 0;
-  TextPieces pieces_;
-  std::string raw_, piece_;
+  std::optional<PieceLoad> load_;
+  std::string raw_;
 };
 
 INT_PTR CALLBACK ViewerDialog::DialogProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
@@ -136,7 +135,7 @@ void ViewerDialog::OnInit() {
     prompts_->ShowError("ファイルオープンエラー！？\n" + path_);
     return;
   }
-  LoadPiece(kViewerFirstPiece);
+  LoadPiece();
   text_.Select({0, 0});
   SetFocus(text_.hwnd());
   SetTimer(hwnd_, kTitleTimer, 100, nullptr);
@@ -158,28 +157,21 @@ bool ViewerDialog::OpenFile() {
   if (!file_) return false;
   LARGE_INTEGER size{};
   if (!GetFileSizeEx(file_.get(), &size)) return false;
-  size_ = static_cast<uint64_t>(size.QuadPart);
-  limit_ = std::min(size_, kViewerLoadLimit);
-  // A character is at least a byte.
-  text_.SetLimit(static_cast<long long>(limit_) + 1);
+  load_.emplace(static_cast<uint64_t>(size.QuadPart));
+  text_.SetLimit(static_cast<long long>(load_->limit()) + 1);
   return true;
 }
 
-void ViewerDialog::LoadPiece(DWORD size) {
-  const DWORD wanted = static_cast<DWORD>(std::min<uint64_t>(size, limit_ - loaded_));
-  raw_.resize(wanted);
+void ViewerDialog::LoadPiece() {
+  raw_.resize(load_->NextRead());
   DWORD got = 0;
-  if (wanted > 0 && !ReadFile(file_.get(), raw_.data(), wanted, &got, nullptr)) got = 0;
+  if (!raw_.empty() && !ReadFile(file_.get(), raw_.data(), static_cast<DWORD>(raw_.size()), &got, nullptr)) {
+    got = 0;
+  }
   raw_.resize(got);
-  loaded_ += got;
-  const bool last = got == 0 || loaded_ >= limit_;
-  piece_.clear();
-  pieces_.Convert(raw_, last, piece_);
-  if (last) file_.reset();
-  text_.Append(piece_);
-  // A file cut short while it loaded ends where its bytes did.
-  const uint64_t size_now = last && loaded_ < limit_ ? loaded_ : size_;
-  session_->SetLoadNote(LoadNote(loaded_, size_now, last));
+  text_.Append(load_->Take(raw_));
+  if (load_->done()) file_.reset();
+  session_->SetLoadNote(load_->Note());
 }
 
 // Keys go to the session before the window; typed characters go nowhere,
@@ -215,7 +207,7 @@ ViewerOutcome ViewerDialog::Run(HWND owner) {
   MSG msg{};
   while (session_->end() == ViewerEnd::Open && hwnd_) {
     if (Loading() && !PeekMessageA(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
-      LoadPiece(kViewerPiece);
+      LoadPiece();
       continue;
     }
     if (GetMessageA(&msg, nullptr, 0, 0) <= 0) {

@@ -17,14 +17,6 @@
 
 namespace qd {
 
-// The most of a file the control is given: under Wine it keeps about 80
-// bytes a character, and a 32-bit process has 2 GB.
-inline constexpr uint64_t kViewerLoadLimit = 8ull << 20;
-// The first piece is shown at once; the rest follow while the window waits
-// for input, a piece at a time.
-inline constexpr DWORD kViewerFirstPiece = 16 * 1024;
-inline constexpr DWORD kViewerPiece = 64 * 1024;
-
 // Makes the boxes and dialogs that a window shows over itself.
 using PromptsFor = std::function<std::unique_ptr<PromptPort>(HWND owner)>;
 

@@ -21,6 +21,7 @@
 #include "settings/win32/profile_settings_file_win32.h"
 #include "tests/contracts/text_pane_cases.h"
 #include "tests/win32/test_support_win32.h"
+#include "viewer/viewer_text.h"
 #include "viewer/win32/rich_edit_pane_win32.h"
 
 namespace qd {
