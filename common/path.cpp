@@ -106,4 +106,10 @@ char DriveLetter(int number) {
   return number >= 1 && number <= 26 ? static_cast<char>('A' + number - 1) : '\0';
 }
 
+std::string HelpFile(std::string_view program_folder,
+                     const std::function<bool(const std::string&)>& exists) {
+  std::string chm = Join(program_folder, "Qd.chm");
+  return exists(chm) ? chm : Join(program_folder, "help\\index.html");
+}
+
 }  // namespace qd::path

@@ -3,6 +3,7 @@
 // the drive's own current folder, as Windows reads it.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -56,5 +57,10 @@ int DriveNumber(std::string_view path);
 
 // The letter of drive `number` (1 is A); '\0' out of range.
 char DriveLetter(int number);
+
+// The help that the programs open: Qd.chm beside them when it `exists`,
+// else the help folder's index.
+std::string HelpFile(std::string_view program_folder,
+                     const std::function<bool(const std::string&)>& exists);
 
 }  // namespace qd::path

@@ -56,8 +56,8 @@ void Commands::CommandPrompt() {
 
 // Qd.chm beside the programs, else the help folder's index.
 void Commands::Help() {
-  const std::string chm = path::Join(program_folder_, "Qd.chm");
-  Execute("open", fs_.Exists(chm) ? chm : path::Join(program_folder_, "help\\index.html"), "", "");
+  Execute("open", path::HelpFile(program_folder_, [this](const std::string& p) { return fs_.Exists(p); }),
+          "", "");
 }
 
 // Not waited for: the filer reads its keys at every key press.

@@ -108,5 +108,17 @@ TEST(PathRules, DriveNumbersCountFromA) {
   EXPECT_EQ(DriveLetter(27), '\0');
 }
 
+// The folder 十申 ends in a trail byte 0x5C: no second backslash before the name.
+TEST(PathRules, HelpIsTheChmWhenThereElseTheHtmlIndex) {
+  std::string asked;
+  const auto none = [&](const std::string& p) {
+    asked = p;
+    return false;
+  };
+  EXPECT_EQ(HelpFile("C:\\十申", none), "C:\\十申\\help\\index.html");
+  EXPECT_EQ(asked, "C:\\十申\\Qd.chm");
+  EXPECT_EQ(HelpFile("C:\\", [](const std::string&) { return true; }), "C:\\Qd.chm");
+}
+
 }  // namespace
 }  // namespace qd::path
