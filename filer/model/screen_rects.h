@@ -2,17 +2,13 @@
 // computes them and the frame applies them.
 #pragma once
 
+#include "common/screen_rect.h"
+
 namespace qd {
 
 struct PaneRect {
   int x, y, width, height;
   bool operator==(const PaneRect&) const = default;
-};
-
-// A rectangle in screen coordinates.
-struct ScreenRect {
-  int left = 0, top = 0, right = 0, bottom = 0;
-  bool operator==(const ScreenRect&) const = default;
 };
 
 // Where a window rectangle would lie among the monitors.

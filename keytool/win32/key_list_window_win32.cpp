@@ -3,8 +3,10 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include "common/path.h"
 #include "common/win32/control_text_win32.h"
 #include "common/win32/message_box_win32.h"
+#include "keytool/key_list_layout.h"
 #include "keytool/win32/key_edit_dialog_win32.h"
 #include "resources/keytool_ids.h"
 
@@ -12,19 +14,8 @@ namespace qd {
 
 namespace {
 
-constexpr std::string_view kSection = "QdKey";
 constexpr const char* kCaption = "QdKey";
 
-struct ColumnSpec {
-  const char* header;
-  const char* key;  // its width's name in section QdKey
-  int width;
-};
-constexpr ColumnSpec kColumns[] = {{"キー", "Key", 70},          {"S", "Shift", 20},
-                                   {"C", "Ctrl", 20},           {"A", "Alt", 20},
-                                   {"機能", "Func", 200},        {"オプション", "Option", 300},
-                                   {"オプション２", "Option2", 200}, {"－", "Close", 24}};
-constexpr RECT kDefaultRect{226, 253, 798, 516};
 // The smallest window that still shows its six buttons.
 constexpr int kMinWidth = 570, kMinHeight = 160;
 
@@ -34,38 +25,32 @@ constexpr int kButtonLefts[] = {20, 105, 190, 285, 380, 465};
 
 }  // namespace
 
-std::string KeyListWindow::TitleOf(KeySet set) {
-  return set == KeySet::Viewer ? " Ｑｄ：キー設定（ビューア）" : " Ｑｄ：キー設定";
-}
-
 bool KeyListWindow::OnInit() {
   HWND w = hwnd();
-  SetWindowTextA(w, TitleOf(set_).c_str());
+  SetWindowTextA(w, KeyListTitle(set_).c_str());
   HICON icon = LoadIconA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(IDI_QDKEY));
   SendMessageA(w, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
   SendMessageA(w, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 
   HWND list = List();
   ListView_SetExtendedListViewStyle(list, LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-  const SettingsSection saved = settings_.ReadSection(kSection);
-  for (int i = 0; i < 8; ++i) {
-    const ColumnSpec& c = kColumns[i];
-    const char* header = i == 7 && set_ == KeySet::Viewer ? "閉" : c.header;
-    int width = SectionInt(saved, c.key, c.width);
-    if (width <= 0) width = c.width;  // a column of no width could not be found again
+  const SettingsSection saved = settings_.ReadSection(kKeyListSection);
+  const auto columns = KeyListColumns(set_, saved);
+  for (int i = 0; i < kKeyListColumns; ++i) {
+    const std::string header(columns[i].header);
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_FMT;
     column.fmt = LVCFMT_LEFT;
-    column.cx = width;
-    column.pszText = const_cast<char*>(header);
+    column.cx = columns[i].width;
+    column.pszText = const_cast<char*>(header.c_str());
     ListView_InsertColumn(list, i, &column);
   }
-  RECT r{SectionInt(saved, "left", kDefaultRect.left), SectionInt(saved, "top", kDefaultRect.top),
-         SectionInt(saved, "right", kDefaultRect.right),
-         SectionInt(saved, "bottom", kDefaultRect.bottom)};
-  // A rectangle turned inside out, or off every monitor, would hide the window.
-  if (r.right <= r.left || r.bottom <= r.top || !MonitorFromRect(&r, MONITOR_DEFAULTTONULL)) {
-    r = kDefaultRect;
+  const ScreenRect place = KeyListRect(saved);
+  RECT r{place.left, place.top, place.right, place.bottom};
+  // A place off every monitor would hide the window.
+  if (!MonitorFromRect(&r, MONITOR_DEFAULTTONULL)) {
+    r = {kDefaultKeyListRect.left, kDefaultKeyListRect.top, kDefaultKeyListRect.right,
+         kDefaultKeyListRect.bottom};
   }
   MoveWindow(w, r.left, r.top, r.right - r.left, r.bottom - r.top, FALSE);
   Layout();
@@ -88,16 +73,13 @@ void KeyListWindow::ShowRows(const std::vector<KeyRow>& rows, int selected) {
   SendMessageA(list, WM_SETREDRAW, FALSE, 0);
   ListView_DeleteAllItems(list);
   for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
-    const KeyRow& row = rows[i];
-    const std::string cells[] = {row.key_name,     row.shift ? "S" : "", row.ctrl ? "C" : "",
-                                 row.alt ? "A" : "", row.command_name,   row.option,
-                                 row.option2,      row.close ? "1" : ""};
+    const auto cells = KeyRowCells(rows[i]);
     LVITEMA item{};
     item.mask = LVIF_TEXT;
     item.iItem = i;
     item.pszText = const_cast<char*>(cells[0].c_str());
     ListView_InsertItem(list, &item);
-    for (int c = 1; c < 8; ++c) ListView_SetItemText(list, i, c, const_cast<char*>(cells[c].c_str()));
+    for (int c = 1; c < kKeyListColumns; ++c) ListView_SetItemText(list, i, c, const_cast<char*>(cells[c].c_str()));
   }
   SendMessageA(list, WM_SETREDRAW, TRUE, 0);
   if (selected >= 0 && selected < static_cast<int>(rows.size())) {
@@ -132,14 +114,9 @@ void KeyListWindow::SaveWindowState() {
   if (IsIconic(w) || IsZoomed(w)) return;
   RECT r{};
   GetWindowRect(w, &r);
-  SettingsSection state = {{"left", std::to_string(r.left)},
-                           {"top", std::to_string(r.top)},
-                           {"right", std::to_string(r.right)},
-                           {"bottom", std::to_string(r.bottom)}};
-  for (int i = 0; i < 8; ++i) {
-    state.push_back({kColumns[i].key, std::to_string(ListView_GetColumnWidth(List(), i))});
-  }
-  settings_.WriteSection(kSection, state);
+  std::array<int, kKeyListColumns> widths{};
+  for (int i = 0; i < kKeyListColumns; ++i) widths[i] = ListView_GetColumnWidth(List(), i);
+  settings_.WriteSection(kKeyListSection, KeyListState({r.left, r.top, r.right, r.bottom}, widths));
 }
 
 bool KeyListWindow::OnCommand(int id, int notification) {
@@ -193,10 +170,10 @@ INT_PTR KeyListWindow::OnMessage(UINT msg, WPARAM, LPARAM lp) {
       return FALSE;
     }
     case WM_HELP: {
-      const std::string chm = program_folder_ + "\\Qd.chm";
-      const std::string html = program_folder_ + "\\help\\index.html";
-      const bool has_chm = GetFileAttributesA(chm.c_str()) != INVALID_FILE_ATTRIBUTES;
-      ShellExecuteA(hwnd(), "open", (has_chm ? chm : html).c_str(), nullptr, nullptr, SW_SHOW);
+      const std::string help = path::HelpFile(program_folder_, [](const std::string& p) {
+        return GetFileAttributesA(p.c_str()) != INVALID_FILE_ATTRIBUTES;
+      });
+      ShellExecuteA(hwnd(), "open", help.c_str(), nullptr, nullptr, SW_SHOW);
       return TRUE;
     }
     default:

@@ -24,9 +24,6 @@ class KeyListWindow : public ModalDialog, private KeyListView {
         program_folder_(std::move(program_folder)),
         editor_(settings, set, *this) {}
 
-  // The window's title for a set: how a second start finds the first.
-  static std::string TitleOf(KeySet set);
-
  protected:
   bool OnInit() override;
   bool OnCommand(int id, int notification) override;

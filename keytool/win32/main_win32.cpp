@@ -8,6 +8,7 @@
 
 #include "common/win32/handles_win32.h"
 #include "common/win32/module_path_win32.h"
+#include "keytool/key_list_layout.h"
 #include "keytool/win32/key_list_window_win32.h"
 #include "resources/keytool_ids.h"
 #include "settings/win32/profile_settings_file_win32.h"
@@ -41,7 +42,7 @@ std::string MutexName(qd::KeySet set, std::string path) {
 // The first QdKey of the set, shown and in front; false when it has no
 // window yet.
 bool BringFirstForward(qd::KeySet set) {
-  HWND first = FindWindowA("#32770", qd::KeyListWindow::TitleOf(set).c_str());
+  HWND first = FindWindowA("#32770", qd::KeyListTitle(set).c_str());
   if (!first) return false;
   if (IsIconic(first)) ShowWindow(first, SW_RESTORE);
   SetForegroundWindow(first);
