@@ -122,4 +122,10 @@ std::string FontLabel(const FontChoice& font) {
   return font.face + " - サイズ[" + std::to_string(font.tenths / 10) + "]";
 }
 
+Colour& ColourTarget(ConfValues& values, ColourPage page, bool text, bool list_chosen) {
+  if (page == ColourPage::Viewer) return text ? values.view_text : values.view_back;
+  if (list_chosen) return text ? values.list_text : values.list_back;
+  return text ? values.msg_text : values.msg_back;
+}
+
 }  // namespace qd

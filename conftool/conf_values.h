@@ -54,6 +54,12 @@ struct FieldCheck {
 };
 FieldCheck CheckNumberField(std::string_view text, const Preference& preference);
 
+// The colour that the text or background colour button changes: the
+// viewer's on the viewer page; on the display page the file list's when its
+// sample is the one chosen, else the message area's.
+enum class ColourPage { Display, Viewer };
+Colour& ColourTarget(ConfValues& values, ColourPage page, bool text, bool list_chosen);
+
 // "<face> - サイズ[<whole points>]".
 std::string FontLabel(const FontChoice& font);
 

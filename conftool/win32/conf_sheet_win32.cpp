@@ -171,10 +171,9 @@ void OnButton(HWND page, const Page& p, int id) {
     case IDC_CONF_TEXT_COLOUR:
     case IDC_CONF_BACK_COLOUR: {
       const bool text = id == IDC_CONF_TEXT_COLOUR;
-      Colour* colour = !display     ? (text ? &v.view_text : &v.view_back)
-                       : list_chosen ? (text ? &v.list_text : &v.list_back)
-                                     : (text ? &v.msg_text : &v.msg_back);
-      if (!ChooseColourFor(page, colour)) return;
+      Colour& colour = ColourTarget(v, display ? ColourPage::Display : ColourPage::Viewer, text,
+                                    list_chosen);
+      if (!ChooseColourFor(page, &colour)) return;
       if (display) {
         ColourSample(page, IDC_CONF_LIST_SAMPLE, v.list_text, v.list_back);
         ColourSample(page, IDC_CONF_MSG_SAMPLE, v.msg_text, v.msg_back);

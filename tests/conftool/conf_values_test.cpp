@@ -102,5 +102,30 @@ TEST_F(ConfValuesTest, ASaveCutAnywhereLeavesEachSectionOldOrNew) {
   }
 }
 
+// Each colour button changes exactly one colour, the one its page and the
+// chosen sample stand for.
+TEST(ColourButtons, ChangeTheColourOfTheirPageAndSample) {
+  struct Case {
+    ColourPage page;
+    bool text, list_chosen;
+    Colour ConfValues::*member;
+  };
+  const Case cases[] = {
+      {ColourPage::Display, true, true, &ConfValues::list_text},
+      {ColourPage::Display, false, true, &ConfValues::list_back},
+      {ColourPage::Display, true, false, &ConfValues::msg_text},
+      {ColourPage::Display, false, false, &ConfValues::msg_back},
+      {ColourPage::Viewer, true, true, &ConfValues::view_text},
+      {ColourPage::Viewer, false, false, &ConfValues::view_back},
+  };
+  for (const Case& c : cases) {
+    ConfValues values;
+    ColourTarget(values, c.page, c.text, c.list_chosen) = 0x123456;
+    ConfValues expected;
+    expected.*c.member = 0x123456;
+    EXPECT_EQ(values, expected) << static_cast<int>(c.page) << c.text << c.list_chosen;
+  }
+}
+
 }  // namespace
 }  // namespace qd
