@@ -14,6 +14,9 @@ constexpr bool IsLeadByte(unsigned char c) {
   return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
 }
 
+// 0x40-0x7E and 0x80-0xFC may follow a lead byte.
+constexpr bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
+
 // Length of the character that starts at `pos` (1 or 2; 1 at a lone lead
 // byte at the end of the text).
 std::size_t CharLength(std::string_view text, std::size_t pos);

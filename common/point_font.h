@@ -1,8 +1,23 @@
-// Point sizes of the programs' fonts: the settings keep whole points, the
-// fonts are made at tenths of a point, and the screen wants pixels.
+// The programs' fonts: the face names they keep, and the point sizes (the
+// settings keep whole points, the fonts are made at tenths of a point, and
+// the screen wants pixels).
 #pragma once
 
+#include <string>
+#include <string_view>
+
+#include "common/cp932.h"
+
 namespace qd {
+
+// The longest face name a font takes: LOGFONT's 32 bytes, terminator included.
+inline constexpr std::size_t kFaceNameMax = 31;
+
+// The face as a font holds it: at most kFaceNameMax bytes, cut before a
+// double-byte character that would not fit whole.
+inline std::string FitFontFace(std::string_view face) {
+  return std::string(face.substr(0, cp932::FittingLength(face, kFaceNameMax)));
+}
 
 // FontSize x 10 tenths of a point (a hand-edited size that would overflow
 // is held at the limit).

@@ -10,8 +10,6 @@ namespace qd {
 
 namespace {
 
-constexpr std::size_t kFaceMax = 31;
-
 // A count is unsigned in use: a stored "-1" or "4294967295" is shown as
 // the number it stands for.
 int64_t CountOf(SettingsFile& s, const Preference& p) {
@@ -20,8 +18,7 @@ int64_t CountOf(SettingsFile& s, const Preference& p) {
 }
 
 FontChoice FontOf(SettingsFile& s, const Preference& face, const Preference& size) {
-  const std::string name = ReadText(s, face);
-  return {name.substr(0, cp932::FittingLength(name, kFaceMax)), FontTenths(ReadNumber(s, size))};
+  return {FitFontFace(ReadText(s, face)), FontTenths(ReadNumber(s, size))};
 }
 
 std::string Number(int64_t value) { return std::to_string(static_cast<int32_t>(value)); }

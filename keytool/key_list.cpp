@@ -161,6 +161,24 @@ EditRefusal CheckRow(KeySet set, KeyRow& row) {
   return EditRefusal::None;
 }
 
+// The filer's command values and the viewer's function numbers do not meet.
+OptionBrowse BrowseKindOf(KeySet set, std::string_view command_name) {
+  const CommandRow* row = CommandNamed(set, command_name);
+  switch (row ? row->value : 0) {
+    case ViewCmdLaunch:
+    case CmdSendWithProgram:
+    case CmdLaunchProgram:
+      return OptionBrowse::Program;
+    case CmdGoTo:
+    case CmdGoToTemporary:
+    case CmdSendFromFolder:
+    case CmdLaunchFromFolder:
+      return OptionBrowse::Folder;
+    default:
+      return OptionBrowse::None;
+  }
+}
+
 std::vector<std::string_view> MacroEntries(KeySet set) {
   std::vector<std::string_view> entries = {
       "%p ：パス名",     "%s ：パス名（ショートパス）", "%d ：ディレクトリ", "%f ：ファイル名",

@@ -61,6 +61,11 @@ EditRefusal CheckRow(KeySet set, KeyRow& row);
 // The option kind of the command named in the set's table (0 for none).
 int OptionKindOf(KeySet set, std::string_view command_name);
 
+// What 参照 offers for the command named: a program for the commands that
+// start one, a folder for those that move to one, nothing for the rest.
+enum class OptionBrowse { None, Program, Folder };
+OptionBrowse BrowseKindOf(KeySet set, std::string_view command_name);
+
 // The macro list of the edit dialog; the viewer's has two more.
 std::vector<std::string_view> MacroEntries(KeySet set);
 // Option 2 with the macro of an entry ("%f ：ファイル名") appended.

@@ -27,6 +27,10 @@ enum class KeyOptionSlot { Option = 0, Option2 = 1, Close = 2 };
 // bindings QdKey writes apply at the next key press.
 int BoundCommand(SettingsFile& settings, KeySet set, int key_code);
 
+// What the filer and the viewer say when a command needs an option 0 that
+// its key does not have.
+inline constexpr std::string_view kNoOption = "オプション未設定";
+
 // One option of the key code's binding; empty when there is none.
 std::string BoundOption(SettingsFile& settings, KeySet set, int key_code, KeyOptionSlot slot);
 

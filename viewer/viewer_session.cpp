@@ -182,7 +182,7 @@ void ViewerSession::LaunchProgram() {
   const std::string program =
       BoundOption(settings_, KeySet::Viewer, key_code_, KeyOptionSlot::Option);
   if (program.empty()) {
-    prompts_.ShowError("オプション未設定");
+    prompts_.ShowError(kNoOption);
     return;
   }
   const std::string text =

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "common/cp932.h"
+#include "common/point_font.h"
 #include "filer/fileops/mask_dialog.h"
 #include "settings/preference_table.h"
 #include "viewer/viewer_text.h"
@@ -12,7 +12,6 @@ namespace qd {
 namespace {
 
 constexpr std::string_view kFileView = "FileView";
-constexpr std::size_t kFaceMax = 31;
 
 }  // namespace
 
@@ -27,8 +26,7 @@ ViewerSettings ReadViewerSettings(SettingsFile& s) {
   v.vertical = s.ReadInt(kFileView, "EcoVertical", 0) != 0;
   v.text = static_cast<Colour>(ReadNumber(s, pref::kViewText));
   v.back = static_cast<Colour>(ReadNumber(s, pref::kViewBack));
-  const std::string face = ReadText(s, pref::kViewFontName);
-  v.font_name = face.substr(0, cp932::FittingLength(face, kFaceMax));
+  v.font_name = FitFontFace(ReadText(s, pref::kViewFontName));
   const int size = ReadNumber(s, pref::kViewFontSize);
   v.font_size = size >= kViewerFontSizeMin && size <= kViewerFontSizeMax
                     ? size

@@ -11,8 +11,6 @@ namespace {
 
 constexpr char kPlaceholder = static_cast<char>(0xA5);  // "･", one byte
 
-bool IsTrailByte(unsigned char c) { return c >= 0x40 && c <= 0xFC && c != 0x7F; }
-
 bool IsHidden(unsigned char c) {
   return (c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
 }
@@ -92,7 +90,7 @@ void TextPieces::Convert(std::string_view raw, bool last, std::string& out) {
   std::size_t i = 0;
   if (has_pending_) {
     has_pending_ = false;
-    if (!raw.empty() && IsTrailByte(static_cast<unsigned char>(raw[0]))) {
+    if (!raw.empty() && cp932::IsTrailByte(static_cast<unsigned char>(raw[0]))) {
       out += pending_;
       out += raw[0];
       i = 1;
@@ -112,7 +110,7 @@ void TextPieces::Convert(std::string_view raw, bool last, std::string& out) {
           pending_ = raw[i];
           has_pending_ = true;
         }
-      } else if (IsTrailByte(static_cast<unsigned char>(raw[i + 1]))) {
+      } else if (cp932::IsTrailByte(static_cast<unsigned char>(raw[i + 1]))) {
         out += raw[i];
         out += raw[++i];
       } else {

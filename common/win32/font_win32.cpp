@@ -2,14 +2,9 @@
 
 #include <cstring>
 
-#include "common/cp932.h"
 #include "common/point_font.h"
 
 namespace qd {
-
-std::string FitFontFace(std::string_view face) {
-  return std::string(face.substr(0, cp932::FittingLength(face, LF_FACESIZE - 1)));
-}
 
 UniqueFont CreatePointFont(std::string_view face, int tenths) {
   HDC screen = GetDC(nullptr);

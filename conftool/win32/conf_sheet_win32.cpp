@@ -75,15 +75,15 @@ bool ChooseFontFor(HWND owner, FontChoice* font, bool vertical_fonts) {
   lf.lfHeight = PointFontHeight(font->tenths, GetDeviceCaps(screen, LOGPIXELSY));
   ReleaseDC(nullptr, screen);
   lf.lfCharSet = DEFAULT_CHARSET;
-  std::memcpy(lf.lfFaceName, font->face.data(), std::min<std::size_t>(font->face.size(), LF_FACESIZE - 1));
+  const std::string face = FitFontFace(font->face);
+  std::memcpy(lf.lfFaceName, face.data(), face.size());
   CHOOSEFONTA cf{};
   cf.lStructSize = sizeof cf;
   cf.hwndOwner = owner;
   cf.lpLogFont = &lf;
   cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | (vertical_fonts ? 0 : CF_NOVERTFONTS);
   if (!ChooseFontA(&cf)) return false;
-  const std::string face = lf.lfFaceName;
-  font->face = face.substr(0, cp932::FittingLength(face, LF_FACESIZE - 1));
+  font->face = FitFontFace(lf.lfFaceName);
   font->tenths = cf.iPointSize;
   return true;
 }

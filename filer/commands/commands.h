@@ -74,6 +74,9 @@ class Commands {
   // when the shell cannot.
   bool Start(const std::string& program, const std::string& parameters);
 
+  // The jump or the command folder of the preferences; empty, after saying
+  // so, when none is set.
+  std::string SetFolder(bool jump);
   // What a folder command does with the send flag and the Mode field.
   enum class FolderUse { Jump, Send, Launch };
   // The jump or command folder of the preferences as a pick list.

@@ -28,15 +28,16 @@ void Commands::ListPickFolder(const std::string& folder) {
   if (!view_.ChangeFolderListingAll(folder)) view_.EndTemporaryMove(true);
 }
 
-void Commands::ShowSetFolder(FolderUse use) {
+std::string Commands::SetFolder(bool jump) {
   const Preferences& prefs = view_.preferences();
-  const bool jump = use == FolderUse::Jump;
-  const std::string folder = jump ? prefs.jump_folder : prefs.command_folder;
-  if (folder.empty()) {
-    prompts_.ShowError(jump ? kNoJumpFolder : kNoCommandFolder);
-    return;
-  }
-  if (BeginPickFolder(use)) ListPickFolder(folder);
+  const std::string& folder = jump ? prefs.jump_folder : prefs.command_folder;
+  if (folder.empty()) prompts_.ShowError(jump ? kNoJumpFolder : kNoCommandFolder);
+  return folder;
+}
+
+void Commands::ShowSetFolder(FolderUse use) {
+  const std::string folder = SetFolder(use == FolderUse::Jump);
+  if (!folder.empty() && BeginPickFolder(use)) ListPickFolder(folder);
 }
 
 // The option is read after the move began: an empty one leaves the filer

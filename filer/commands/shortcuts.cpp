@@ -27,12 +27,8 @@ void Commands::MakeShortcut(ShortcutInto into) {
   const int row = view_.CursorRow();
   if (row < 0) return;
   const bool jump = into == ShortcutInto::JumpFolder;
-  const Preferences& prefs = view_.preferences();
-  const std::string folder = jump ? prefs.jump_folder : prefs.command_folder;
-  if (folder.empty()) {
-    prompts_.ShowError(jump ? kNoJumpFolder : kNoCommandFolder);
-    return;
-  }
+  const std::string folder = SetFolder(jump);
+  if (folder.empty()) return;
   const bool list_mode = view_.view_mode() == ViewMode::List;
   const RowPath item = view_.PathOfRow(row);
   // The ".." row names no item of its own (a pick list's gives no path).

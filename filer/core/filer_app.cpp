@@ -1,5 +1,6 @@
 #include "filer/core/filer_app.h"
 
+#include "common/command_line.h"
 #include "common/cp932.h"
 #include "common/path.h"
 #include "settings/command_table.h"
@@ -8,24 +9,7 @@
 namespace qd {
 
 std::string InstanceMutexName(std::string_view settings_path) {
-  std::string path(settings_path);
-  for (std::size_t i = 0; i < path.size(); i += cp932::CharLength(path, i)) {
-    if (path[i] == '\\') path[i] = '/';
-  }
-  return std::string("（;￢_￢）") + path;
-}
-
-std::string CommandLineTail(std::string_view cl) {
-  std::size_t i = 0;
-  if (i < cl.size() && cl[i] == '"') {
-    ++i;
-    while (i < cl.size() && cl[i] != '"') ++i;
-    if (i < cl.size()) ++i;  // the closing quote
-  } else {
-    while (i < cl.size() && cl[i] != ' ' && cl[i] != '\t') ++i;
-  }
-  while (i < cl.size() && (cl[i] == ' ' || cl[i] == '\t')) ++i;
-  return std::string(cl.substr(i));
+  return std::string("（;￢_￢）") + ObjectNamePath(settings_path);
 }
 
 std::string PathFromCommandLine(std::string_view text) {

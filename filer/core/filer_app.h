@@ -10,17 +10,10 @@
 
 namespace qd {
 
-// "（;￢_￢）" followed by the settings path: copies in different folders
-// never see each other. The kernel takes a backslash in an object name for a
-// namespace separator and refuses the name, which would leave every start
-// without the mutex; so the path's backslashes (not 0x5C trail bytes) are
-// written as "/".
+// "（;￢_￢）" followed by the settings path as an object name may hold it:
+// copies in different folders never see each other, and every start gets
+// the mutex.
 std::string InstanceMutexName(std::string_view settings_path);
-
-// The text after the program name in a process command line, as WinMain
-// receives it: the name (quoted or not) and the blanks after it are
-// skipped; the rest is kept exactly, quotes and trailing blanks included.
-std::string CommandLineTail(std::string_view command_line);
 
 // The path a command line names: one pair of quotes around it removed (the
 // system quotes a path with a blank: Qd.exe "C:\a b"), and nothing when it

@@ -197,7 +197,7 @@ class FilerController final : public FilerView {
   void SetSendFlag(bool send) override { temp_.send = send; }
   bool ChangeFolderListingAll(const std::string& path) override;
   void OpenSelection() override { OpenItem(); }
-  void RunKeyCode(int key_code) override;
+  bool RunKeyCode(int key_code) override;
   void ReloadPreferences() override;
   bool BrowseForFolder(std::string_view title, std::string* path, bool with_files);
   std::string KeyOption(KeyOptionSlot slot) override;

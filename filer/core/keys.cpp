@@ -42,14 +42,7 @@ bool FilerController::OnKey(KeyMessage kind, int code) {
     return true;
   }
 
-  const int key_code = MakeKeyCode(code, shift, ctrl, alt);
-  last_key_code_ = key_code;
-  // Read at every key press, so that bindings QdKey writes apply at once.
-  const int command = BoundCommand(settings_, KeySet::Filer, key_code);
-  if (command != 0) {
-    OnCommand(command);
-    return true;
-  }
+  if (RunKeyCode(MakeKeyCode(code, shift, ctrl, alt))) return true;
   if (alt && SortKey(code)) return true;
   if (!ctrl && !shift && (code == kVkUp || code == kVkDown)) {
     SetSearchText("");
@@ -58,10 +51,13 @@ bool FilerController::OnKey(KeyMessage kind, int code) {
   return false;
 }
 
-void FilerController::RunKeyCode(int key_code) {
+bool FilerController::RunKeyCode(int key_code) {
   last_key_code_ = key_code;
+  // Read at every key press, so that bindings QdKey writes apply at once.
   const int command = BoundCommand(settings_, KeySet::Filer, key_code);
-  if (command != 0) OnCommand(command);
+  if (command == 0) return false;
+  OnCommand(command);
+  return true;
 }
 
 // Alt and a letter, when nothing is bound to the key: sort by a column

@@ -198,7 +198,7 @@ void FilerController::CmdBack() {
 
 std::string FilerController::KeyOption(KeyOptionSlot slot) {
   const std::string option = BoundOption(settings_, KeySet::Filer, last_key_code_, slot);
-  if (slot == KeyOptionSlot::Option && option.empty()) prompts_.ShowError("オプション未設定");
+  if (slot == KeyOptionSlot::Option && option.empty()) prompts_.ShowError(kNoOption);
   return option;
 }
 

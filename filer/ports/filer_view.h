@@ -110,9 +110,10 @@ class FilerView {
 
   // What Enter does in the file list: the selected rows opened.
   virtual void OpenSelection() = 0;
-  // A key code handed back by the viewer, run as if pressed in the filer:
-  // its options are read for it, and its command runs when it has one.
-  virtual void RunKeyCode(int key_code) = 0;
+  // A key code run as if pressed in the filer (the viewer hands some back):
+  // its options are read for it, and its command runs when it has one;
+  // false when it has none.
+  virtual bool RunKeyCode(int key_code) = 0;
   // The preferences read again after the settings program, all but the
   // tab limit (that one waits for the next start), and every pane drawn
   // anew in them.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "common/win32/folder_browser_win32.h"
+#include "common/win32/wide_text_win32.h"
 
 namespace qd {
 
@@ -83,27 +84,14 @@ bool Win32Shell::RunAndWait(const std::string& program) {
   return true;
 }
 
-namespace {
-
-// IPersistFile wants paths in UTF-16; ours are CP932.
-std::vector<wchar_t> Wide(const std::string& text) {
-  const int n = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
-  if (n <= 0) return {};
-  std::vector<wchar_t> wide(n);
-  MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, wide.data(), n);
-  return wide;
-}
-
-}  // namespace
-
 ShellPort::Shortcut Win32Shell::ResolveShortcut(const std::string& lnk) {
   Shortcut result;
   if (!link_ || !link_file_) {
     result.unreadable = true;
     return result;
   }
-  const std::vector<wchar_t> wide = Wide(lnk);
-  if (wide.empty() || FAILED(link_file_->Load(wide.data(), STGM_READ))) return result;
+  const std::wstring wide = WideText(lnk);
+  if (wide.empty() || FAILED(link_file_->Load(wide.c_str(), STGM_READ))) return result;
   result.loaded = true;
   char arguments[INFOTIPSIZE] = {};
   if (SUCCEEDED(link_->GetArguments(arguments, INFOTIPSIZE))) result.arguments = arguments;
@@ -133,8 +121,8 @@ bool Win32Shell::SaveShortcut(const std::string& lnk, const NewShortcut& shortcu
     return false;
   }
   const std::string written = lnk + ".new";
-  const std::vector<wchar_t> wide = Wide(written);
-  if (wide.empty() || Wide(lnk).empty()) return false;
+  const std::wstring wide = WideText(written);
+  if (wide.empty() || WideText(lnk).empty()) return false;
   const bool fields = SUCCEEDED(link->SetPath(shortcut.target.c_str())) &&
                       SUCCEEDED(link->SetArguments(shortcut.arguments.c_str())) &&
                       SUCCEEDED(link->SetShowCmd(SW_SHOW)) &&
@@ -142,7 +130,7 @@ bool Win32Shell::SaveShortcut(const std::string& lnk, const NewShortcut& shortcu
                       SUCCEEDED(link->SetIconLocation("", 0)) && SUCCEEDED(link->SetHotkey(0)) &&
                       SUCCEEDED(link->SetDescription(shortcut.description.c_str()));
   if (!fields) return false;
-  if (FAILED(file->Save(wide.data(), TRUE))) {
+  if (FAILED(file->Save(wide.c_str(), TRUE))) {
     DeleteFileA(written.c_str());
     return false;
   }

@@ -152,11 +152,8 @@ bool KeyEditDialog::OnCommand(int id, int notification) {
 void KeyEditDialog::Browse() {
   HWND w = hwnd();
   const KeyRow row = Edited();
-  int value = 0;
-  for (const CommandRow& command : CommandTableOf(set_)) {
-    if (command.value != kGroupHeader && command.name == row.command_name) value = command.value;
-  }
-  if (value == ViewCmdLaunch || value == CmdSendWithProgram || value == CmdLaunchProgram) {
+  const OptionBrowse kind = BrowseKindOf(set_, row.command_name);
+  if (kind == OptionBrowse::Program) {
     std::string file(32768, '\0');
     std::memcpy(file.data(), row.option.data(), std::min(row.option.size(), file.size() - 1));
     OPENFILENAMEA ofn{};
@@ -170,8 +167,7 @@ void KeyEditDialog::Browse() {
     if (GetOpenFileNameA(&ofn)) SetDlgItemTextA(w, IDC_EDIT_OPTION, file.c_str());
     return;
   }
-  if (value == CmdGoTo || value == CmdGoToTemporary || value == CmdSendFromFolder ||
-      value == CmdLaunchFromFolder) {
+  if (kind == OptionBrowse::Folder) {
     std::string chosen;
     if (BrowseForFolder(w, "移動フォルダ", row.option, false, &chosen)) {
       SetDlgItemTextA(w, IDC_EDIT_OPTION, chosen.c_str());

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "common/command_line.h"
 #include "common/win32/handles_win32.h"
 #include "common/win32/module_path_win32.h"
 #include "keytool/key_list_layout.h"
@@ -15,28 +16,9 @@
 
 namespace {
 
-// What follows the program's own name on its command line.
-std::string Arguments() {
-  const char* line = GetCommandLineA();
-  if (!line) return {};
-  const char* p = line;
-  if (*p == '"') {
-    ++p;
-    while (*p && *p != '"') ++p;
-    if (*p) ++p;
-  } else {
-    while (*p && *p != ' ' && *p != '\t') ++p;
-  }
-  while (*p == ' ' || *p == '\t') ++p;
-  return p;
-}
-
-// The mutex of a set of one Qd.ini: its name may not hold a backslash.
-std::string MutexName(qd::KeySet set, std::string path) {
-  for (char& c : path) {
-    if (c == '\\') c = '/';
-  }
-  return std::string("QdKey ") + (set == qd::KeySet::Viewer ? "V " : "F ") + path;
+// The mutex of a set of one Qd.ini.
+std::string MutexName(qd::KeySet set, const std::string& ini) {
+  return std::string("QdKey ") + (set == qd::KeySet::Viewer ? "V " : "F ") + qd::ObjectNamePath(ini);
 }
 
 // The first QdKey of the set, shown and in front; false when it has no
@@ -52,7 +34,9 @@ bool BringFirstForward(qd::KeySet set) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
-  const qd::KeySet set = Arguments().empty() ? qd::KeySet::Filer : qd::KeySet::Viewer;
+  const char* command_line = GetCommandLineA();
+  const bool any_argument = !qd::CommandLineTail(command_line ? command_line : "").empty();
+  const qd::KeySet set = any_argument ? qd::KeySet::Viewer : qd::KeySet::Filer;
   const std::string ini = qd::SettingsPathFromModulePath(qd::ModuleFilePath());
   qd::UniqueHandle mutex(CreateMutexA(nullptr, FALSE, MutexName(set, ini).c_str()));
   if (mutex && GetLastError() == ERROR_ALREADY_EXISTS) {

@@ -18,10 +18,12 @@ TEST(Cp932Literals, AreCompiledToShiftJisBytes) {
   EXPECT_EQ(Hex("ｱｲｳ"), "b1 b2 b3");
 }
 
-TEST(Cp932Bytes, LeadBytesAreTheTwoShiftJisBands) {
+TEST(Cp932Bytes, LeadAndTrailBytesAreTheShiftJisBands) {
   for (int c = 0; c < 256; ++c) {
     const bool lead = (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
     EXPECT_EQ(IsLeadByte(static_cast<unsigned char>(c)), lead) << c;
+    const bool trail = (c >= 0x40 && c <= 0x7E) || (c >= 0x80 && c <= 0xFC);
+    EXPECT_EQ(IsTrailByte(static_cast<unsigned char>(c)), trail) << c;
   }
 }
 

@@ -42,7 +42,7 @@ class FakeFilerView final : public FilerView {
   void SetSendFlag(bool) override {}
   bool ChangeFolderListingAll(const std::string&) override { return true; }
   void OpenSelection() override {}
-  void RunKeyCode(int) override {}
+  bool RunKeyCode(int) override { return false; }
   void ReloadPreferences() override {}
 
   Preferences prefs;

@@ -210,5 +210,30 @@ TEST_F(KeyListTest, MacrosAreAppendedAtTheEnd) {
   EXPECT_EQ(AppendMacro("x", "no macro"), "x");
 }
 
+TEST(BrowseKind, ProgramsForTheStartingCommandsFoldersForTheMovingOnes) {
+  struct Case {
+    KeySet set;
+    int value;
+    OptionBrowse kind;
+  };
+  const Case cases[] = {
+      {KeySet::Filer, CmdSendWithProgram, OptionBrowse::Program},
+      {KeySet::Filer, CmdLaunchProgram, OptionBrowse::Program},
+      {KeySet::Filer, CmdGoTo, OptionBrowse::Folder},
+      {KeySet::Filer, CmdGoToTemporary, OptionBrowse::Folder},
+      {KeySet::Filer, CmdSendFromFolder, OptionBrowse::Folder},
+      {KeySet::Filer, CmdLaunchFromFolder, OptionBrowse::Folder},
+      {KeySet::Filer, CmdSelectAll, OptionBrowse::None},
+      {KeySet::Viewer, ViewCmdLaunch, OptionBrowse::Program},
+      {KeySet::Viewer, ViewCmdFind, OptionBrowse::None},
+  };
+  for (const Case& c : cases) {
+    const CommandRow* row = CommandTableOf(c.set).Find(c.value);
+    ASSERT_NE(row, nullptr) << c.value;
+    EXPECT_EQ(BrowseKindOf(c.set, row->name), c.kind) << c.value;
+  }
+  EXPECT_EQ(BrowseKindOf(KeySet::Filer, "no such command"), OptionBrowse::None);
+}
+
 }  // namespace
 }  // namespace qd

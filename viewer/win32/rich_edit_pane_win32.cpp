@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/cp932.h"
+#include "common/point_font.h"
 
 namespace qd {
 
@@ -45,7 +46,8 @@ void RichEditPane::SetLook(const TextLook& look, bool vertical) {
   cf.yHeight = look.font_size * 20;
   cf.crTextColor = ColourForDrawing(look.text);
   cf.bCharSet = SHIFTJIS_CHARSET;
-  std::memcpy(cf.szFaceName, look.face.data(), std::min<std::size_t>(look.face.size(), 31));
+  const std::string face = FitFontFace(look.face);
+  std::memcpy(cf.szFaceName, face.data(), face.size());
   SendMessageA(control_, EM_SETCHARFORMAT, SCF_ALL, reinterpret_cast<LPARAM>(&cf));
   SendMessageA(control_, EM_SETBKGNDCOLOR, 0, ColourForDrawing(look.back));
   DWORD options = ECO_AUTOWORDSELECTION | ECO_AUTOVSCROLL | ECO_AUTOHSCROLL | ECO_READONLY |
@@ -80,17 +82,17 @@ void RichEditPane::Append(std::string_view text) {
   // format: the indents and the tab stops go onto the first piece after it
   // is in. Text appended later takes the format of the paragraph it is
   // appended to.
-  const int w = font_size_ * 10;
-  PARAFORMAT2 pf{};
-  pf.cbSize = sizeof pf;
-  pf.dwMask = PFM_STARTINDENT | PFM_OFFSET | PFM_ALIGNMENT | PFM_NUMBERINGSTYLE | PFM_TABSTOPS;
-  pf.dxStartIndent = w;
-  pf.dxOffset = -w;
-  pf.wAlignment = PFA_LEFT;
-  pf.wNumberingStyle = 2;
-  pf.cTabCount = MAX_TAB_STOPS;
-  for (int i = 0; i < MAX_TAB_STOPS; ++i) pf.rgxTabs[i] = (i + 1) * tab_count_ * w + w;
   if (start == 0) {
+    const int w = font_size_ * 10;
+    PARAFORMAT2 pf{};
+    pf.cbSize = sizeof pf;
+    pf.dwMask = PFM_STARTINDENT | PFM_OFFSET | PFM_ALIGNMENT | PFM_NUMBERINGSTYLE | PFM_TABSTOPS;
+    pf.dxStartIndent = w;
+    pf.dxOffset = -w;
+    pf.wAlignment = PFA_LEFT;
+    pf.wNumberingStyle = 2;
+    pf.cTabCount = MAX_TAB_STOPS;
+    for (int i = 0; i < MAX_TAB_STOPS; ++i) pf.rgxTabs[i] = (i + 1) * tab_count_ * w + w;
     Select({0, -1});
     SendMessageA(control_, EM_SETPARAFORMAT, 0, reinterpret_cast<LPARAM>(&pf));
   }

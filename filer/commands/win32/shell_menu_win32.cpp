@@ -7,20 +7,12 @@
 #include <vector>
 
 #include "common/name_list.h"
+#include "common/win32/wide_text_win32.h"
 #include "filer/commands/shell_menu.h"
 
 namespace qd {
 
 namespace {
-
-std::wstring Wide(const std::string& text) {
-  const int n = MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, text.c_str(), -1, nullptr, 0);
-  if (n <= 0) return {};
-  std::wstring wide(static_cast<std::size_t>(n), L'\0');
-  MultiByteToWideChar(CP_ACP, MB_PRECOMPOSED, text.c_str(), -1, wide.data(), n);
-  wide.resize(static_cast<std::size_t>(n - 1));
-  return wide;
-}
 
 // Item lists from the shell's allocator, freed with it.
 class ItemLists {
@@ -162,7 +154,7 @@ bool Win32ShellMenu::ShowMenu(const std::string& folder, const std::string& name
   if (!popup) return false;
   ItemLists items(allocator_);
   for (std::string_view name : SplitNameList(names)) {
-    const std::wstring wide = Wide(folder + std::string(name));
+    const std::wstring wide = WideText(folder + std::string(name));
     LPITEMIDLIST item = nullptr;
     if (wide.empty() || FAILED(desktop_->ParseDisplayName(owner_, nullptr,
                                                           const_cast<LPWSTR>(wide.c_str()),

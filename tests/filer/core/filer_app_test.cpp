@@ -196,24 +196,6 @@ TEST_F(StartupTest, QuotesAroundThePathGoAndLineBreaksAreNoPath) {
   EXPECT_EQ(port.log[port.log.size() - 2], "run D:\\Tools\\Qd\\Qd.ini [C:\\a b]");
 }
 
-TEST(CommandLineTail, IsTheTextAfterTheProgramNameUnchanged) {
-  struct Case {
-    const char* command_line;
-    const char* tail;
-  } cases[] = {
-      {"Qd.exe", ""},
-      {"\"C:\\Program Files\\Qd\\Qd.exe\"", ""},
-      {"\"C:\\Program Files\\Qd\\Qd.exe\" C:\\表示", "C:\\表示"},
-      {"Qd.exe C:\\x", "C:\\x"},
-      {"Qd.exe   \"C:\\a b\\c.txt\"  ", "\"C:\\a b\\c.txt\"  "},
-      {"Qd.exe\tC:\\十申\\", "C:\\十申\\"},
-      {"\"C:\\Qd\\Qd.exe\"C:\\x", "C:\\x"},
-      {"\"unterminated", ""},
-      {"", ""},
-  };
-  for (const Case& c : cases) EXPECT_EQ(CommandLineTail(c.command_line), c.tail) << c.command_line;
-}
-
 TEST(InstanceMutexName, IsTheFaceFollowedByTheSettingsPathWithoutBackslashes) {
   EXPECT_EQ(InstanceMutexName("D:\\Tools\\Qd\\Qd.ini"), "（;￢_￢）D:/Tools/Qd/Qd.ini");
   EXPECT_EQ(InstanceMutexName("C:\\表\\Qd.ini").substr(0, 10),
